@@ -1,0 +1,20 @@
+#!/bin/sh
+# Creates the Wine prefix used by the program and the tests (never the
+# user's own): 32-bit, no crash debugger (a crash ends the process at once
+# instead of waiting in winedbg), and unmanaged X11 windows so that
+# maximised windows get the same geometry as on Windows.
+set -e
+prefix="$1"
+: "${prefix:?usage: wineprefix.sh DIR}"
+if [ -f "$prefix/.ready" ]; then
+    exit 0
+fi
+export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
+# The mono and gecko installers would ask questions; we need neither.
+WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
+wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d '' /f >/dev/null 2>&1
+wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 0 /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+wineserver -w
+touch "$prefix/.ready"

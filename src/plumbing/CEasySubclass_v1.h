@@ -1,0 +1,65 @@
+// CEasySubclass_v1: subclasses one window with a block of x86 machine code
+// (the thunk) that filters messages against a Before list and an After list
+// and calls an ISubclassingSink around the window's previous procedure.
+#pragma once
+
+#include "ISubclassingSink.h"
+
+#include <windows.h>
+#include <oaidl.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+class CEasySubclass_v1 {
+public:
+    CEasySubclass_v1();
+    ~CEasySubclass_v1();  // UnSubclass, ignoring any failure
+    CEasySubclass_v1(const CEasySubclass_v1&) = delete;
+    CEasySubclass_v1& operator=(const CEasySubclass_v1&) = delete;
+
+    // Installs the thunk on hWnd. False when this object already subclasses
+    // a window. WeakReference false keeps a counted reference to Sink.
+    bool Subclass(int32_t hWnd, ISubclassingSink* Sink, bool WeakReference = false,
+                  bool DontFree = false);
+    // Detaches from the window. False when no window is subclassed.
+    bool UnSubclass();
+
+    // Add message numbers, in order. True only when every number was new.
+    bool AddBeforeMsgs(std::initializer_list<int32_t> uMsgs);
+    bool AddAfterMsgs(std::initializer_list<int32_t> uMsgs);
+    bool AddBeforeMsgs(const std::vector<int32_t>& uMsgs);
+    bool AddAfterMsgs(const std::vector<int32_t>& uMsgs);
+
+    // Calls the previous window procedure of the subclassed window: VT_I4
+    // with its result, VT_EMPTY when no window is subclassed. The caller owns
+    // the VARIANT (VariantClear is harmless on both kinds).
+    VARIANT CallOrigWndProc(int32_t uMsg, int32_t wParam, int32_t lParam);
+
+    // The subclassed window, 0 when none.
+    int32_t hWnd() const;
+
+    // Anything the owner wants to keep here, object references included.
+    VARIANT Tag() const;                 // a copy (VariantCopy) of what is stored
+    void Tag(const VARIANT& value);      // stores a copy; objects are AddRef'd
+
+    // Address of the thunk block; the first read allocates it.
+    int32_t ThunkAddress();
+
+    static bool IsWinNT();
+    static int32_t GetExportAddress(const char* sModule, const char* sFunction);
+
+    // The executable heap that holds every thunk block (for tests that
+    // account for blocks with HeapWalk).
+    static HANDLE ThunkHeap();
+
+    // Tests only: the run-state probe that Subclass puts in the probe slot
+    // (0 = none, the normal case in the program). A probe is a __stdcall
+    // function without arguments returning 0, 2 or anything else.
+    static void SetProbeForTesting(int32_t (__stdcall* probe)());
+
+private:
+    // ... (implementation-defined: the thunk image, block address, the two
+    // lists, the tag, the counted sink reference and DontFree)
+};

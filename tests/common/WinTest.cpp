@@ -1,0 +1,47 @@
+// Helpers for tests on real windows.
+#include "WinTest.h"
+
+#include <cstdio>
+
+void PumpMessages(DWORD ms) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (GetTickCount() - start >= ms) break;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+}
+
+std::vector<UINT> MessageLog::Numbers() const {
+    std::vector<UINT> out;
+    for (const auto& m : m_items) out.push_back(m.uMsg);
+    return out;
+}
+
+std::string MessageLog::Dump() const {
+    std::string out;
+    char line[128];
+    for (const auto& m : m_items) {
+        std::snprintf(line, sizeof(line), "  hwnd %p msg 0x%04x wp 0x%08lx lp 0x%08lx\n",
+                      static_cast<void*>(m.hWnd), m.uMsg,
+                      static_cast<unsigned long>(m.wParam), static_cast<unsigned long>(m.lParam));
+        out += line;
+    }
+    return out;
+}
+
+ATOM RegisterTestClass(const wchar_t* name, WNDPROC proc) {
+    WNDCLASSEXW wc = {};
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &wc)) return 1;
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    wc.lpszClassName = name;
+    return RegisterClassExW(&wc);
+}

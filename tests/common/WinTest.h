@@ -1,0 +1,42 @@
+// Helpers for tests on real windows: pumping the queue, recording messages
+// and comparing them with an expected sequence.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Dispatches every pending message of this thread; with ms > 0 keeps doing
+// so until that many milliseconds have passed.
+void PumpMessages(DWORD ms = 0);
+
+struct RecordedMessage {
+    HWND hWnd;
+    UINT uMsg;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+// A list of messages, compared in the manner of Wine's ok_sequence: on a
+// mismatch the whole recorded sequence is printed.
+class MessageLog {
+public:
+    void Add(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+        m_items.push_back({hWnd, uMsg, wParam, lParam});
+    }
+    void Clear() { m_items.clear(); }
+    const std::vector<RecordedMessage>& Items() const { return m_items; }
+
+    // Messages numbers only, in order.
+    std::vector<UINT> Numbers() const;
+
+    // Text of the whole log, one message a line.
+    std::string Dump() const;
+
+private:
+    std::vector<RecordedMessage> m_items;
+};
+
+// Registers a window class once (by name) with the given procedure.
+ATOM RegisterTestClass(const wchar_t* name, WNDPROC proc);
