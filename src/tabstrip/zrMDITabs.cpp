@@ -1,0 +1,418 @@
+// zrMDITabs: the control's COM identity, lifecycle (creation, property load
+// and save, resize, termination), properties, method and events.
+#include "zrMDITabs.h"
+
+#include "AppError.h"
+
+#include <cmath>
+#include <stdexcept>
+
+using Microsoft::WRL::ComPtr;
+
+namespace {
+
+// Message lists of the two subclassers, in the order they are given.
+const std::initializer_list<int32_t> kClientBefore = {WM_NCCALCSIZE, WM_WINDOWPOSCHANGING,
+                                                      WM_WINDOWPOSCHANGED};
+const std::initializer_list<int32_t> kClientAfter = {WM_MDIACTIVATE, WM_SETCURSOR, WM_MOUSEMOVE,
+                                                     WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP,
+                                                     WM_SYSCOLORCHANGE};
+const std::initializer_list<int32_t> kFrameAfter = {WM_NCPAINT, 0x00AE, WM_GETICON};
+const std::initializer_list<int32_t> kFrameBefore = {WM_ACTIVATE};
+
+// The tab colour table: colour number n is entry n - 1.
+const int32_t kTabColors[8] = {
+    RGB(138, 168, 228), RGB(255, 219, 117), RGB(189, 205, 159), RGB(240, 158, 159),
+    RGB(186, 166, 225), RGB(154, 191, 180), RGB(247, 182, 131), RGB(216, 171, 192),
+};
+
+const int32_t kDefaultStyle = 4;
+
+VARIANT VariantI4(int32_t l) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = l;
+    return v;
+}
+
+VARIANT VariantBool(bool b) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_BOOL;
+    v.boolVal = b ? VARIANT_TRUE : VARIANT_FALSE;
+    return v;
+}
+
+// Borrows the object without counting it; the VARIANT must not be cleared.
+VARIANT VariantObject(IDispatch* p) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_DISPATCH;
+    v.pdispVal = p;
+    return v;
+}
+
+// Owns a VARIANT read from the property bag.
+class ScopedVariant {
+public:
+    explicit ScopedVariant(const VARIANT& v) : m_v(v) {}
+    ~ScopedVariant() { VariantClear(&m_v); }
+    ScopedVariant(const ScopedVariant&) = delete;
+    ScopedVariant& operator=(const ScopedVariant&) = delete;
+    VARIANT* get() { return &m_v; }
+
+private:
+    VARIANT m_v;
+};
+
+[[noreturn]] void RaiseTypeMismatch(const wchar_t* sProperty) {
+    throw AppError(13, L"zrMDITabs.ReadProperties", std::wstring(L"Type mismatch: ") + sProperty);
+}
+
+int32_t ReadLong(const CPropertyBag& PropBag, const wchar_t* sName, int32_t lDefault) {
+    VARIANT vDefault = VariantI4(lDefault);
+    ScopedVariant v(PropBag.ReadProperty(sName, vDefault));
+    if (FAILED(VariantChangeType(v.get(), v.get(), 0, VT_I4))) RaiseTypeMismatch(sName);
+    return v.get()->lVal;
+}
+
+bool ReadBool(const CPropertyBag& PropBag, const wchar_t* sName, bool bDefault) {
+    VARIANT vDefault = VariantBool(bDefault);
+    ScopedVariant v(PropBag.ReadProperty(sName, vDefault));
+    if (FAILED(VariantChangeType(v.get(), v.get(), 0, VT_BOOL))) RaiseTypeMismatch(sName);
+    return v.get()->boolVal != VARIANT_FALSE;
+}
+
+ComPtr<IFontDisp> ReadFont(const CPropertyBag& PropBag, const wchar_t* sName, IFontDisp* oDefault) {
+    VARIANT vDefault = VariantObject(oDefault);
+    ScopedVariant v(PropBag.ReadProperty(sName, vDefault));
+    ComPtr<IFontDisp> oFont;
+    IUnknown* p = v.get()->vt == VT_DISPATCH  ? v.get()->pdispVal
+                  : v.get()->vt == VT_UNKNOWN ? v.get()->punkVal
+                                              : nullptr;
+    if (!p || FAILED(p->QueryInterface(IID_IFontDisp, reinterpret_cast<void**>(oFont.GetAddressOf()))))
+        RaiseTypeMismatch(sName);
+    return oFont;
+}
+
+// The face name of a font object; empty for none.
+std::wstring FontName(IFontDisp* oFont) {
+    if (!oFont) return std::wstring();
+    ComPtr<IFont> pFont;
+    if (FAILED(oFont->QueryInterface(IID_IFont, reinterpret_cast<void**>(pFont.GetAddressOf()))))
+        return std::wstring();
+    BSTR bstr = nullptr;
+    if (FAILED(pFont->get_Name(&bstr)) || !bstr) return std::wstring();
+    std::wstring s(bstr, SysStringLen(bstr));
+    SysFreeString(bstr);
+    return s;
+}
+
+// Runs one step of a sequence whose errors are all ignored.
+template <typename F>
+void IgnoringErrors(F step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Creation
+// ---------------------------------------------------------------------------
+
+ComPtr<zrMDITabs> zrMDITabs::Create(IzrMDITabsContainer* pContainer) {
+    ComPtr<zrMDITabs> p;
+    p.Attach(new zrMDITabs(pContainer));
+    return p;
+}
+
+zrMDITabs::zrMDITabs(IzrMDITabsContainer* pContainer) : m_pContainer(pContainer) {
+    UserControl_Initialize();
+}
+
+zrMDITabs::~zrMDITabs() {
+    // A running timer is kept alive by the timer registry: stop it and drop
+    // its handler so that no tick can reach a control that is gone.
+    if (m_oTimer) {
+        IgnoringErrors([&] { m_oTimer->Enabled(VARIANT_FALSE); });
+        m_oTimer->Timer = nullptr;
+    }
+}
+
+std::wstring zrMDITabs::TabKey(int32_t h) { return std::to_wstring(h) + L"H"; }
+
+void zrMDITabs::UserControl_Initialize() {
+    // The control's own design-time font and the default tab picture.
+    FONTDESC fd = {};
+    fd.cbSizeofstruct = sizeof(fd);
+    fd.lpstrName = const_cast<LPOLESTR>(L"Tahoma");
+    fd.cySize.int64 = 82500;  // 8.25 points, in units of 1/10000 point
+    fd.sWeight = FW_NORMAL;
+    fd.sCharset = 0;
+    OleCreateFontIndirect(&fd, IID_IFontDisp, reinterpret_cast<void**>(m_oOwnFont.GetAddressOf()));
+    CreateDefaultPicture();
+
+    m_lStripHeight = 25;
+    m_bDrawIcons = true;
+    for (int i = 0; i < 8; ++i) m_lColors[i] = kTabColors[i];
+    SetStyleColors();
+}
+
+// The default tab picture: a 15 x 13, 24-bit bitmap of a small document
+// window (frame, title bar with two buttons, white page).
+void zrMDITabs::CreateDefaultPicture() {
+    static const char* const kRows[13] = {
+        "KKKKKKKKKKKKKKK",
+        "KBBBBBBBBBBBBBK",
+        "KBBBBBBBBWWBWWK",
+        "KKKKKKKKKKKKKKK",
+        "KWWWWWWWWWWWWWK",
+        "KWGGGGGGGGGGGWK",
+        "KWWWWWWWWWWWWWK",
+        "KWGGGGGGGGWWWWK",
+        "KWWWWWWWWWWWWWK",
+        "KWGGGGGGGGGGGWK",
+        "KWWWWWWWWWWWWWK",
+        "KWWWWWWWWWWWWWK",
+        "KKKKKKKKKKKKKKK",
+    };
+    const int w = 15, h = 13;
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = w;
+    bmi.bmiHeader.biHeight = -h;  // top-down
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 24;
+    bmi.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    HBITMAP hBmp = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    if (!hBmp || !pBits) {
+        if (hBmp) DeleteObject(hBmp);
+        return;
+    }
+    const int stride = (w * 3 + 3) & ~3;
+    auto* pRow = static_cast<BYTE*>(pBits);
+    for (int y = 0; y < h; ++y, pRow += stride) {
+        for (int x = 0; x < w; ++x) {
+            COLORREF c;
+            switch (kRows[y][x]) {
+                case 'K': c = RGB(64, 64, 64); break;
+                case 'B': c = RGB(10, 36, 106); break;
+                case 'G': c = RGB(160, 160, 160); break;
+                default: c = RGB(255, 255, 255); break;
+            }
+            pRow[x * 3 + 0] = GetBValue(c);
+            pRow[x * 3 + 1] = GetGValue(c);
+            pRow[x * 3 + 2] = GetRValue(c);
+        }
+    }
+    GdiFlush();
+    PICTDESC pd = {};
+    pd.cbSizeofstruct = sizeof(pd);
+    pd.picType = PICTYPE_BITMAP;
+    pd.bmp.hbitmap = hBmp;
+    pd.bmp.hpal = nullptr;
+    if (FAILED(OleCreatePictureIndirect(&pd, IID_IPictureDisp, TRUE,
+                                        reinterpret_cast<void**>(picDefault.GetAddressOf())))) {
+        DeleteObject(hBmp);
+        picDefault.Reset();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Property load and save
+// ---------------------------------------------------------------------------
+
+void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
+    m_lStyle = ReadLong(PropBag, L"Style", kDefaultStyle);
+    m_oFont = ReadFont(PropBag, L"Font", m_oOwnFont.Get());
+    m_bShowFocusRect = ReadBool(PropBag, L"ShowFocusRect", false);
+    m_bDrawIcons = ReadBool(PropBag, L"DrawIcons", true);
+
+    if (m_pContainer && m_pContainer->UserMode()) {
+        m_oMemDC = std::make_unique<CMemoryDC>();
+        m_oTabDC = std::make_unique<CMemoryDC>();
+        m_oClientSubclass = std::make_unique<CEasySubclass_v1>();
+        m_oFrameSubclass = std::make_unique<CEasySubclass_v1>();
+        m_oTimer = CTimer::Create();
+        m_oTimer->Timer = [this] { m_oTimer_Timer(); };
+        m_oTimer->Interval(50);
+        m_oTimer->Enabled(VARIANT_FALSE);
+
+        m_cTabs.Clear();
+        m_cColorIndex.Clear();
+
+        m_hMDIClient = FindWindowExA(m_pContainer->hWnd(), nullptr, "MDIClient", nullptr);
+        if (m_hMDIClient) {
+            LONG lExStyle = GetWindowLongA(m_hMDIClient, GWL_EXSTYLE);
+            SetWindowLongA(m_hMDIClient, GWL_EXSTYLE, lExStyle & ~WS_EX_CLIENTEDGE);
+            SetWindowPos(m_hMDIClient, nullptr, 0, 0, 0, 0,
+                         SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED |
+                             SWP_NOOWNERZORDER);
+
+            m_oClientSubclass->Subclass(FromHwnd(m_hMDIClient), this, false, true);
+            m_oClientSubclass->AddBeforeMsgs(kClientBefore);
+            m_oClientSubclass->AddAfterMsgs(kClientAfter);
+
+            m_oFrameSubclass->Subclass(FromHwnd(GetParent(m_hMDIClient)), this, false, true);
+            m_oFrameSubclass->AddAfterMsgs(kFrameAfter);
+            m_oFrameSubclass->AddBeforeMsgs(kFrameBefore);
+        }
+    }
+    SetStyleColors();
+}
+
+void zrMDITabs::UserControl_WriteProperties(CPropertyBag& PropBag) {
+    PropBag.WriteProperty(L"Style", VariantI4(m_lStyle), VariantI4(kDefaultStyle));
+    PropBag.WriteProperty(L"Font", VariantObject(m_oFont.Get()), VariantObject(m_oOwnFont.Get()));
+    PropBag.WriteProperty(L"ShowFocusRect", VariantBool(m_bShowFocusRect), VariantBool(false));
+    PropBag.WriteProperty(L"DrawIcons", VariantBool(m_bDrawIcons), VariantBool(true));
+}
+
+// ---------------------------------------------------------------------------
+// Resize and termination
+// ---------------------------------------------------------------------------
+
+// The placeholder is always 32 x 32 pixels, given to the container in twips.
+void zrMDITabs::UserControl_Resize() {
+    IgnoringErrors([&] {
+        if (!m_pContainer) return;
+        int dpiX = 96, dpiY = 96;
+        if (HDC hdc = GetDC(nullptr)) {
+            dpiX = GetDeviceCaps(hdc, LOGPIXELSX);
+            dpiY = GetDeviceCaps(hdc, LOGPIXELSY);
+            ReleaseDC(nullptr, hdc);
+        }
+        if (dpiX <= 0) dpiX = 96;
+        if (dpiY <= 0) dpiY = 96;
+        const double twipsX = 1440.0 / dpiX, twipsY = 1440.0 / dpiY;
+        m_pContainer->SetExtent(static_cast<int32_t>(std::lround(32 * twipsX)),
+                                static_cast<int32_t>(std::lround(32 * twipsY)));
+    });
+}
+
+void zrMDITabs::UserControl_Terminate() {
+    if (!m_hMDIClient) return;
+    IgnoringErrors([&] { if (m_oClientSubclass) m_oClientSubclass->UnSubclass(); });
+    IgnoringErrors([&] { if (m_oFrameSubclass) m_oFrameSubclass->UnSubclass(); });
+    IgnoringErrors([&] { m_oClientSubclass.reset(); });
+    IgnoringErrors([&] { m_oFrameSubclass.reset(); });
+    IgnoringErrors([&] { m_oMemDC.reset(); });
+    IgnoringErrors([&] { m_oTabDC.reset(); });
+    IgnoringErrors([&] {
+        // The registry keeps a running timer alive: stop it and drop the
+        // handler before letting it go.
+        if (!m_oTimer) return;
+        m_oTimer->Enabled(VARIANT_FALSE);
+        m_oTimer->Timer = nullptr;
+        m_oTimer.reset();
+    });
+    IgnoringErrors([&] {
+        LONG lExStyle = GetWindowLongA(m_hMDIClient, GWL_EXSTYLE);
+        SetWindowLongA(m_hMDIClient, GWL_EXSTYLE, lExStyle | WS_EX_CLIENTEDGE);
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Properties and method
+// ---------------------------------------------------------------------------
+
+void zrMDITabs::DrawIcons(bool bValue) {
+    if (bValue != m_bDrawIcons) {
+        m_bDrawIcons = bValue;
+        Redraw(m_hMDIClient);
+    }
+    if (m_pContainer) m_pContainer->PropertyChanged(L"DrawIcons");
+}
+
+void zrMDITabs::ShowFocusRect(bool bValue) {
+    if (bValue != m_bShowFocusRect) {
+        m_bShowFocusRect = bValue;
+        Redraw(m_hMDIClient);
+    }
+    if (m_pContainer) m_pContainer->PropertyChanged(L"ShowFocusRect");
+}
+
+// Any value is stored; only 0 to 4 select a style that paints.
+void zrMDITabs::Style(int32_t lValue) {
+    if (lValue != m_lStyle) {
+        m_lStyle = lValue;
+        SetStyleColors();
+        Redraw(m_hMDIClient);
+    }
+    if (m_pContainer) m_pContainer->PropertyChanged(L"Style");
+}
+
+// Only another face name replaces the stored font.
+void zrMDITabs::Font(IFontDisp* oValue) {
+    if (!oValue) throw AppError(91, L"zrMDITabs.Font", L"Object variable not set");
+    if (FontName(oValue) != FontName(m_oFont.Get())) {
+        m_oFont = oValue;
+        Redraw(m_hMDIClient);
+    }
+    if (m_pContainer) m_pContainer->PropertyChanged(L"Font");
+}
+
+// ---------------------------------------------------------------------------
+// Events
+// ---------------------------------------------------------------------------
+
+// TabBarClick and TabClick hand the listener copies: what it changes is lost.
+void zrMDITabs::RaiseTabBarClick(int16_t Button, int32_t X, int32_t Y) {
+    if (m_pEvents) m_pEvents->TabBarClick(Button, X, Y);
+}
+
+void zrMDITabs::RaiseTabClick(int32_t hWnd, int16_t Button, int32_t X, int32_t Y) {
+    if (m_pEvents) m_pEvents->TabClick(hWnd, Button, X, Y);
+}
+
+// Color is passed on as it is: a draw passes its colour slot itself.
+void zrMDITabs::RaiseColorChanged(int32_t& Color) {
+    if (m_pEvents) m_pEvents->ColorChanged(Color);
+}
+
+// ---------------------------------------------------------------------------
+// IUnknown and IDispatch
+// ---------------------------------------------------------------------------
+
+HRESULT STDMETHODCALLTYPE zrMDITabs::QueryInterface(REFIID riid, void** ppv) {
+    if (!ppv) return E_POINTER;
+    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_ISubclassingSink) {
+        *ppv = static_cast<ISubclassingSink*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+}
+
+ULONG STDMETHODCALLTYPE zrMDITabs::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&m_lRefCount)); }
+
+ULONG STDMETHODCALLTYPE zrMDITabs::Release() {
+    LONG l = InterlockedDecrement(&m_lRefCount);
+    if (l == 0) delete this;
+    return static_cast<ULONG>(l);
+}
+
+HRESULT STDMETHODCALLTYPE zrMDITabs::GetTypeInfoCount(UINT* pctinfo) {
+    if (pctinfo) *pctinfo = 0;
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE zrMDITabs::GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo) {
+    if (ppTInfo) *ppTInfo = nullptr;
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE zrMDITabs::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
+    return E_NOTIMPL;
+}
+
+HRESULT STDMETHODCALLTYPE zrMDITabs::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*,
+                                            EXCEPINFO*, UINT*) {
+    return E_NOTIMPL;
+}

@@ -1,0 +1,338 @@
+// zrMDITabs: the mouse handling over the band and the MDI client, the
+// scroll buttons with their auto-repeat timer, and tab reordering by drag.
+#include "zrMDITabs.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+
+const int32_t kScrollStep = 33;
+const int32_t kDragMargin = 3;  // drop targets just outside the first and last tab
+
+bool Contains(const RECT& rc, int32_t x, int32_t y) {
+    return x >= rc.left && x <= rc.right && y >= rc.top && y <= rc.bottom;
+}
+
+POINT CursorPos() {
+    POINT pt = {};
+    GetCursorPos(&pt);
+    return pt;
+}
+
+}  // namespace
+
+const RECT& zrMDITabs::TabRect(long i) const {
+    if (i < 1 || i > TabRectCount()) throw std::out_of_range("tab not laid out");
+    return m_uTabRects[static_cast<size_t>(i)];
+}
+
+// ---------------------------------------------------------------------------
+// Hit testing and scrolling
+// ---------------------------------------------------------------------------
+
+// The button code and tab position under the cursor. Over a button the tab
+// position is -1; a disabled scroll button gives code 0. Edges count as
+// inside, so of two tabs sharing a column the lower position wins.
+void zrMDITabs::HitTest(int32_t& lButton, int32_t& lTab) {
+    POINT pt = CursorPos();
+    ScreenToClient(m_hMDIClient, &pt);
+    int32_t x = pt.x + 2;
+    const int32_t y = pt.y + m_lStripHeight;
+
+    if (Contains(m_rcClose, x, y)) {
+        lButton = 3;
+        lTab = -1;
+    } else if (Contains(m_rcScrollRight, x, y)) {
+        lButton = CanScrollRight() ? 2 : 0;
+        lTab = -1;
+    } else if (Contains(m_rcScrollLeft, x, y)) {
+        lButton = CanScrollLeft() ? 1 : 0;
+        lTab = -1;
+    } else {
+        lButton = 0;
+        x += m_lScroll;
+        lTab = 0;
+        for (long i = 1; i <= m_cTabs.Count(); ++i) {
+            if (Contains(TabRect(i), x, y)) {
+                lTab = i;
+                break;
+            }
+        }
+    }
+}
+
+bool zrMDITabs::CanScrollLeft() { return m_lScroll > 0; }
+
+// True while the last tab still reaches under the buttons.
+bool zrMDITabs::CanScrollRight() {
+    if (m_cTabs.Count() == 0) return false;
+    const int32_t r = TabRect(m_cTabs.Count()).right;
+    return r - m_lScroll + 1 > m_rcScrollLeft.left;
+}
+
+void zrMDITabs::ScrollLeft() {
+    m_lScroll -= kScrollStep;
+    if (m_lScroll < 0) m_lScroll = 0;
+    Redraw(m_hMDIClient);
+}
+
+void zrMDITabs::ScrollRight() {
+    m_lScroll += kScrollStep;
+    ClampScroll();
+    if (m_lScroll < 0) m_lScroll = 0;
+    Redraw(m_hMDIClient);
+}
+
+// Keeps the last tab from scrolling further left than the buttons' edge.
+void zrMDITabs::ClampScroll() {
+    if (m_cTabs.Count() == 0) return;
+    RECT rcWindow = {};
+    GetWindowRect(m_hMDIClient, &rcWindow);
+    const int32_t v = (rcWindow.right - rcWindow.left) - 49;
+    const int32_t r = TabRect(m_cTabs.Count()).right;
+    if (r < v) {
+        m_lScroll = 0;
+    } else if (r > v && r - m_lScroll < v) {
+        m_lScroll = r - v;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Tab reordering
+// ---------------------------------------------------------------------------
+
+// Moves the tab at lFrom to lTo; the others keep their order, every tab its
+// colour, and m_lPressedTab follows the moved tab.
+void zrMDITabs::MoveTab(long lFrom, long lTo) {
+    const long n = m_cTabs.Count();
+    if (lFrom == lTo || lFrom < 1 || lFrom > n || lTo < 1 || lTo > n) return;
+
+    KeyedCollection<int32_t> cTabs, cColors;
+    auto copy = [&](long i) {
+        const int32_t h = m_cTabs.Item(i);
+        const std::wstring k = TabKey(h);
+        cTabs.Add(h, k);
+        cColors.Add(m_cColorIndex.Item(i), k);
+    };
+    if (lTo < lFrom) {
+        for (long i = 1; i <= lTo - 1; ++i)
+            if (i != lFrom) copy(i);
+        copy(lFrom);
+        m_lPressedTab = cTabs.Count();
+        for (long i = lTo; i <= n; ++i)
+            if (i != lFrom) copy(i);
+    } else {
+        for (long i = 1; i <= lTo; ++i)
+            if (i != lFrom) copy(i);
+        copy(lFrom);
+        m_lPressedTab = cTabs.Count();
+        for (long i = lTo + 1; i <= n; ++i)
+            if (i != lFrom) copy(i);
+    }
+    m_cTabs = cTabs;
+    m_cColorIndex = cColors;
+    Redraw(m_hMDIClient);
+    m_bDragHold = true;
+    m_ptDragAnchor = CursorPos();
+}
+
+// The colour passed with the ColorChanged that follows a click on tab lTab.
+int32_t zrMDITabs::ClickColor(long lTab) {
+    switch (m_lStyle) {
+        case 0:
+        case 2: return static_cast<int32_t>(0x8000000F);
+        case 3: {
+            const int32_t k = m_cColorIndex.Item(lTab);
+            if (k < 1 || k > 8) throw std::out_of_range("colour number");
+            return m_lColors[k - 1];
+        }
+        default: return 0;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Mouse over the band, without capture (from WM_SETCURSOR)
+// ---------------------------------------------------------------------------
+
+void zrMDITabs::OnBandMouse(int32_t uMsg) {
+    int32_t c = 0, t = 0;
+    switch (uMsg) {
+        case WM_MOUSEMOVE:
+            HitTest(c, t);
+            if (c == m_lHotButton) return;
+            if (m_lHotButton == 0) SetCapture(m_hMDIClient);
+            m_lHotButton = c;
+            Redraw(m_hMDIClient);
+            break;
+
+        case WM_LBUTTONDOWN:
+            HitTest(c, t);
+            if (c > 0) {
+                if (m_lHotButton == 0) SetCapture(m_hMDIClient);
+                m_lPressedButton = c;
+                m_lHotButton = c;
+                Redraw(m_hMDIClient);
+            } else if (t > 0) {
+                m_bDragHold = true;
+                m_lPressedTab = t;
+                m_ptDragAnchor = CursorPos();
+                SetCapture(m_hMDIClient);
+                ActivateTab(t);
+            }
+            break;
+
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP: {
+            if (m_lPressedTab != 0) return;
+            const int16_t iButton = uMsg == WM_LBUTTONUP ? 1 : 2;
+            POINT pt = CursorPos();
+            ScreenToClient(m_hMDIClient, &pt);
+            if (uMsg == WM_RBUTTONUP) {
+                HitTest(c, t);
+                if (t > 0) {
+                    const int32_t h = m_cTabs.Item(t);
+                    HWND hActive =
+                        reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
+                    if (h != FromHwnd(hActive))
+                        SendMessageW(m_hMDIClient, WM_MDIACTIVATE,
+                                     reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
+                    RaiseTabClick(h, iButton, pt.x, pt.y);
+                    int32_t lColor = ClickColor(t);
+                    RaiseColorChanged(lColor);
+                    return;
+                }
+            }
+            RaiseTabBarClick(iButton, pt.x, pt.y);
+            break;
+        }
+
+        default: break;  // double clicks, right and middle presses: ignored
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Client mouse messages (with capture, or over the client area itself)
+// ---------------------------------------------------------------------------
+
+void zrMDITabs::OnClientMouseMove() {
+    int32_t c = 0, t = 0;
+    if (m_lPressedTab > 0) {
+        HitTest(c, t);
+        const POINT p = CursorPos();
+        if (m_bDragHold) {
+            if (t == m_lPressedTab) {
+                m_bDragHold = false;
+            } else {
+                const RECT& rcPressed = TabRect(m_lPressedTab);
+                const int32_t w = rcPressed.right - rcPressed.left;
+                // |dx| <= w / 2, exactly
+                if (2 * std::abs(p.x - m_ptDragAnchor.x) <= w) return;
+                m_bDragHold = false;
+            }
+        }
+        POINT q = p;
+        ScreenToClient(m_hMDIClient, &q);
+        const int32_t x = q.x + m_lScroll;
+        const int32_t y = q.y + m_lStripHeight;
+        const RECT& rcFirst = TabRect(1);
+        if (y > rcFirst.top && y < rcFirst.bottom) {
+            const long n = m_cTabs.Count();
+            const RECT& rcLast = TabRect(n);
+            long g = 0;
+            if (rcFirst.left - kDragMargin < x && x < rcFirst.left) {
+                g = 1;
+            } else if (rcLast.right < x && x < rcLast.right + kDragMargin) {
+                g = n;
+            } else {
+                for (long i = 1; i <= n; ++i) {
+                    const RECT& rc = TabRect(i);
+                    if (rc.left <= x && x <= rc.right) {
+                        g = i;
+                        break;
+                    }
+                }
+            }
+            if (g > 0 && g != m_lPressedTab) MoveTab(m_lPressedTab, g);
+        }
+    }
+    if (m_lHotButton > 0) {
+        HitTest(c, t);
+        if (c != m_lHotButton) {
+            if (c == 0 && m_lPressedButton == 0) ReleaseCapture();
+            m_lHotButton = c;
+            Redraw(m_hMDIClient);
+        }
+    }
+}
+
+// A press on a button while the control holds the capture: scroll once and
+// start the auto-repeat, or hold the close button.
+void zrMDITabs::OnClientLButtonDown() {
+    int32_t c = 0, t = 0;
+    HitTest(c, t);
+    if (c < 1) return;
+    SetCapture(m_hMDIClient);
+    m_lPressedButton = c;
+    m_lHotButton = c;
+    if (c == 1) {
+        if (CanScrollLeft()) {
+            ScrollLeft();
+            if (m_oTimer) m_oTimer->Enabled(VARIANT_TRUE);
+        }
+    } else if (c == 2) {
+        if (CanScrollRight()) {
+            ScrollRight();
+            if (m_oTimer) m_oTimer->Enabled(VARIANT_TRUE);
+        }
+    }
+    Redraw(m_hMDIClient);
+}
+
+void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
+    int32_t c = 0, t = 0;
+    if (m_oTimer) m_oTimer->Enabled(VARIANT_FALSE);
+
+    if (m_lPressedTab > 0) {
+        HitTest(c, t);
+        const int32_t h = m_cTabs.Item(m_lPressedTab);
+        HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
+        if (h != FromHwnd(hActive))
+            SendMessageW(m_hMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
+        ReleaseCapture();
+        const int16_t iButton = uMsg == WM_LBUTTONUP ? 1 : 2;
+        if (t > 0) {
+            POINT pt = CursorPos();
+            ScreenToClient(m_hMDIClient, &pt);
+            RaiseTabClick(m_cTabs.Item(t), iButton, pt.x, pt.y);
+            int32_t lColor = ClickColor(t);
+            RaiseColorChanged(lColor);
+        }
+        m_lPressedTab = 0;
+    }
+
+    if (m_lPressedButton >= 1) {
+        ReleaseCapture();
+        m_lPressedButton = 0;
+        m_lHotButton = 0;
+        HitTest(c, t);
+        if (c == 3) CloseActiveTab();
+        ReleaseCapture();
+        Redraw(m_hMDIClient);
+    }
+}
+
+// Auto-repeat of a held scroll button; it follows the hot button, so the
+// ticks pause while the cursor is off the button.
+void zrMDITabs::m_oTimer_Timer() {
+    try {
+        if (CanScrollLeft() && m_lHotButton == 1) {
+            ScrollLeft();
+            Redraw(m_hMDIClient);
+        } else if (CanScrollRight() && m_lHotButton == 2) {
+            ScrollRight();
+            Redraw(m_hMDIClient);
+        }
+    } catch (...) {
+    }
+}

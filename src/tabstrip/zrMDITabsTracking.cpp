@@ -1,0 +1,200 @@
+// zrMDITabs: the subclass handlers on the MDI client and the frame, the
+// tab list's tracking of the MDI children, and the activation and close
+// sequences.
+#include "zrMDITabs.h"
+
+#include <cstring>
+
+namespace {
+
+const int32_t kBorder = 3;  // left, right and bottom non-client border
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// ISubclassingSink. The thunk ignores what these return and has no unwind
+// information, so nothing may leave them by an exception: an error ends the
+// handling of that one message.
+// ---------------------------------------------------------------------------
+
+HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lReturn,
+                                            int32_t* hWnd, int32_t* uMsg, int32_t* wParam,
+                                            int32_t* lParam) {
+    (void)hWnd;
+    try {
+        switch (*uMsg) {
+            case WM_ACTIVATE: OnFrameActivate(*wParam); break;
+            case WM_WINDOWPOSCHANGING:
+            case WM_WINDOWPOSCHANGED: Redraw(m_hMDIClient); break;
+            case WM_NCCALCSIZE: OnNcCalcSize(bHandled, lReturn, *wParam, *lParam); break;
+            default: break;
+        }
+    } catch (...) {
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32_t uMsg,
+                                           int32_t wParam, int32_t lParam) {
+    (void)hWnd;
+    try {
+        switch (uMsg) {
+            case WM_SYSCOLORCHANGE: SetStyleColors(); break;
+            case WM_MDIACTIVATE:
+                CallClientOrigWndProc(lReturn, uMsg, wParam, lParam);
+                Redraw(m_hMDIClient);
+                break;
+            case WM_SETCURSOR: OnSetCursor(lReturn, wParam, lParam); break;
+            case WM_MOUSEMOVE: OnClientMouseMove(); break;
+            case WM_LBUTTONDOWN: OnClientLButtonDown(); break;
+            case WM_LBUTTONUP:
+            case WM_RBUTTONUP: OnClientButtonUp(uMsg); break;
+            case WM_NCPAINT:
+                // The frame's message, handed to the MDI client's previous procedure.
+                CallClientOrigWndProc(lReturn, WM_NCPAINT, wParam, lParam);
+                Redraw(m_hMDIClient);
+                break;
+            case WM_GETICON:
+            case 0x00AE: Redraw(m_hMDIClient); break;
+            default: break;
+        }
+    } catch (...) {
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+// The client area is the window rectangle less the band at the top and a
+// 3-pixel border on the other sides; with wParam zero nothing is done.
+void zrMDITabs::OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam,
+                             int32_t lParam) {
+    if (wParam == 0) return;
+    auto* pParams = reinterpret_cast<NCCALCSIZE_PARAMS*>(static_cast<intptr_t>(lParam));
+    NCCALCSIZE_PARAMS ncp;
+    WINDOWPOS wp;
+    static_assert(sizeof(NCCALCSIZE_PARAMS) == 52 && sizeof(WINDOWPOS) == 28,
+                  "32-bit message structures");
+    std::memcpy(&ncp, pParams, sizeof(ncp));
+    std::memcpy(&wp, ncp.lppos, sizeof(wp));
+
+    RECT rc;
+    rc.left = wp.x + kBorder;
+    rc.top = wp.y + m_lStripHeight;
+    rc.right = wp.x + wp.cx - kBorder;
+    rc.bottom = wp.y + wp.cy - kBorder;
+    ncp.rgrc[0] = rc;
+    ncp.rgrc[1] = rc;
+
+    std::memcpy(pParams, &ncp, sizeof(ncp));
+    *bHandled = VARIANT_TRUE;
+    *lReturn = WVR_VALIDRECTS;
+}
+
+void zrMDITabs::OnFrameActivate(int32_t wParam) {
+    m_bFrameActive = LOWORD(wParam) != WA_INACTIVE;
+    Redraw(m_hMDIClient);
+}
+
+// Runs the MDI client's previous window procedure (again) and makes its
+// result the return value.
+void zrMDITabs::CallClientOrigWndProc(int32_t* lReturn, int32_t uMsg, int32_t wParam,
+                                      int32_t lParam) {
+    if (!m_oClientSubclass) return;
+    VARIANT v = m_oClientSubclass->CallOrigWndProc(uMsg, wParam, lParam);
+    if (v.vt == VT_I4) *lReturn = v.lVal;
+    VariantClear(&v);
+}
+
+// A hit-test code of 0 (HTNOWHERE) means the cursor is over the band; the
+// mouse message is in the high word.
+void zrMDITabs::OnSetCursor(int32_t* lReturn, int32_t wParam, int32_t lParam) {
+    CallClientOrigWndProc(lReturn, WM_SETCURSOR, wParam, lParam);
+    const uint32_t u = static_cast<uint32_t>(lParam);
+    if ((u & 0xFFFF) == 0) OnBandMouse(static_cast<int32_t>((u >> 16) & 0x7FFF));
+}
+
+// ---------------------------------------------------------------------------
+// Tab list
+// ---------------------------------------------------------------------------
+
+// New windows join at the right end in enumeration order with the next
+// colour number; windows that are gone lose their tab; the rest keep their
+// order and colour.
+void zrMDITabs::SyncTabs() {
+    m_cFound.Clear();
+    if (m_hMDIClient) {
+        EnumChildWindows(m_hMDIClient, modSystem::EnumChildProc,
+                         reinterpret_cast<LPARAM>(static_cast<modSystem::IFoundWindowSink*>(this)));
+    }
+    for (long i = 1; i <= m_cFound.Count(); ++i) {
+        const int32_t h = m_cFound.Item(i);
+        const std::wstring k = TabKey(h);
+        if (!KeyExists(m_cTabs, k)) {
+            m_cTabs.Add(h, k);
+            m_lNextColor = m_lNextColor + 1;
+            if (m_lNextColor > 8) m_lNextColor = 1;
+            m_cColorIndex.Add(m_lNextColor, k);
+        }
+    }
+    for (long i = m_cTabs.Count(); i >= 1; --i) {
+        const std::wstring k = TabKey(m_cTabs.Item(i));
+        if (!KeyExists(m_cFound, k)) {
+            m_cTabs.Remove(i);
+            m_cColorIndex.Remove(i);
+        }
+    }
+}
+
+// Called from inside EnumChildWindows, which no exception may cross; a
+// window reported twice is kept once.
+void zrMDITabs::AddFoundWindow(HWND hWnd) {
+    try {
+        const int32_t h = FromHwnd(hWnd);
+        const std::wstring k = TabKey(h);
+        if (!m_cFound.Exists(k)) m_cFound.Add(h, k);
+    } catch (...) {
+    }
+}
+
+bool zrMDITabs::KeyExists(const KeyedCollection<int32_t>& cCollection, const std::wstring& sKey) {
+    try {
+        (void)cCollection.Item(sKey);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// MDI command sequences
+// ---------------------------------------------------------------------------
+
+// Activates the child of tab position lPosition with the client's redraw
+// suspended, then repaints the client, its children and the band.
+void zrMDITabs::ActivateTab(long lPosition) {
+    // Read before the suspend so that a bad position cannot leave the
+    // client with its redraw switched off.
+    const int32_t h = m_cTabs.Item(lPosition);
+    SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
+    HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
+    if (h != FromHwnd(hActive))
+        SendMessageW(m_hMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
+    SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(m_hMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    SetFocus(m_hMDIClient);
+    Redraw(m_hMDIClient);
+}
+
+// Asks the active child to close. The redraw of the client is suspended
+// around it only when the last draw laid out more than one tab, so the
+// last child never goes with the client's redraw switched off.
+void zrMDITabs::CloseActiveTab() {
+    const bool bSuspend = TabRectCount() > 1;
+    if (bSuspend) SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
+    BOOL bMaximized = FALSE;
+    HWND hActive = reinterpret_cast<HWND>(
+        SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized)));
+    SendMessageW(hActive, WM_CLOSE, 0, 0);
+    if (bSuspend) SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
+}
