@@ -1,0 +1,351 @@
+// CMemoryDC: the surface itself (creation, growth, destruction, clearing,
+// copying out) and its drawing primitives (rectangles, lines, frames, pixels,
+// gradients, pictures and icons, transparent copies).
+#include "CMemoryDC.h"
+
+#include "GdiHandles.h"
+#include "MemoryDCErrors.h"
+#include "OleProperties.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Dispatch identifiers of the OLE picture's properties.
+const DISPID kDispidPictureHandle = 0;
+const DISPID kDispidPictureType = 3;
+
+// One line with a solid pen of width 1; GDI leaves out the end point.
+void DrawLineOn(HDC hDC, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, COLORREF clr) {
+    OwnedPen pen(CreatePen(PS_SOLID, 1, clr));
+    SelectInDC selected(hDC, pen.get());
+    MoveToEx(hDC, X1, Y1, nullptr);
+    LineTo(hDC, X2, Y2);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- surface
+
+CMemoryDC::~CMemoryDC() {
+    try {
+        pDestroyMemDC();
+    } catch (...) {
+    }
+}
+
+void CMemoryDC::Width(int32_t lW) {
+    if (lW > m_lWidth) pCreateMemDC(lW, m_lHeight);
+}
+
+void CMemoryDC::Height(int32_t lH) {
+    if (lH > m_lHeight) pCreateMemDC(m_lWidth, lH);
+}
+
+void CMemoryDC::pCreateMemDC(int32_t w, int32_t h) {
+    GuardOperation(L"pCreateMemDC", [&] {
+        pDestroyMemDC();
+        OwnedDC display(CreateDCA("DISPLAY", nullptr, nullptr, nullptr));
+        m_hDC = CreateCompatibleDC(display.get());
+        m_hBmp = CreateCompatibleBitmap(display.get(), w, h);
+        m_hBmpOld = m_hDC && m_hBmp ? SelectObject(m_hDC, m_hBmp) : nullptr;
+        if (m_hBmpOld) {
+            m_lWidth = w;
+            m_lHeight = h;
+        } else {
+            pDestroyMemDC();
+        }
+        if (m_hDC) SetBkMode(m_hDC, TRANSPARENT);
+    });
+}
+
+void CMemoryDC::pDestroyMemDC() {
+    GuardOperation(L"pDestroyMemDC", [&] {
+        if (m_hBmpOld) {
+            SelectObject(m_hDC, m_hBmpOld);
+            m_hBmpOld = nullptr;
+        }
+        if (m_hBmp) {
+            DeleteObject(m_hBmp);
+            m_hBmp = nullptr;
+        }
+        if (m_hFontOld) {
+            SelectObject(m_hDC, m_hFontOld);
+            m_hFontOld = nullptr;
+        }
+        if (m_hFont) {
+            DeleteObject(m_hFont);
+            m_hFont = nullptr;
+        }
+        m_lWidth = 0;
+        m_lHeight = 0;
+        if (m_hDC) {
+            DeleteDC(m_hDC);
+            m_hDC = nullptr;
+        }
+    });
+}
+
+bool CMemoryDC::pIsUnicodePlatform() {
+    OSVERSIONINFOA info = {};
+    info.dwOSVersionInfoSize = 148;
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#endif
+    GetVersionExA(&info);
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+    return info.dwPlatformId == VER_PLATFORM_WIN32_NT;
+}
+
+void CMemoryDC::Cls(int32_t lColor) {
+    FillRect(0, 0, m_lWidth, m_lHeight, lColor, nullptr);
+}
+
+void CMemoryDC::BitBlt(HDC hdcDest, int32_t xDest, int32_t yDest, int32_t lWidth,
+                       int32_t lHeight, int32_t xSrc, int32_t ySrc, int32_t dwRop,
+                       HDC lhdcSrc) {
+    GuardOperation(L"BitBlt", [&] {
+        if (!IsCreated()) return;
+        int32_t w = lWidth ? lWidth : m_lWidth;
+        int32_t h = lHeight ? lHeight : m_lHeight;
+        HDC hSource = lhdcSrc ? lhdcSrc : m_hDC;
+        ::BitBlt(hdcDest, xDest, yDest, w, h, hSource, xSrc, ySrc, static_cast<DWORD>(dwRop));
+    });
+}
+
+// ---------------------------------------------------------------- drawing
+
+void CMemoryDC::FillRect(int32_t lLeft, int32_t lTop, int32_t lRight, int32_t lBottom,
+                         int32_t lColor, HDC lhDc) {
+    GuardOperation(L"FillRect", [&] {
+        if (!IsCreated()) return;
+        RECT rc = {lLeft, lTop, lRight < lLeft ? m_lWidth : lRight,
+                   lBottom < lTop ? m_lHeight : lBottom};
+        HDC hTarget = lhDc ? lhDc : m_hDC;
+        if (lColor == -1) {
+            // No brush made: what the system does with a null brush is its own.
+            ::FillRect(hTarget, &rc, nullptr);
+            return;
+        }
+        OwnedBrush brush(CreateSolidBrush(static_cast<COLORREF>(TranslateColor(lColor))));
+        SelectInDC selected(hTarget, brush.get());
+        ::FillRect(hTarget, &rc, brush.get());
+    });
+}
+
+void CMemoryDC::DrawLine(int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, int32_t Color,
+                         HDC lhDc) {
+    if (!IsCreated()) return;
+    COLORREF clr = static_cast<COLORREF>(TranslateColor(Color));
+    if (lhDc) DrawLineOn(lhDc, X1, Y1, X2, Y2, clr);
+    DrawLineOn(m_hDC, X1, Y1, X2, Y2, clr);
+}
+
+void CMemoryDC::Draw3DRect(int32_t lLeft, int32_t lTop, int32_t lRight, int32_t lBottom,
+                           int32_t oTopLeftColor, int32_t oBottomRightColor) {
+    GuardOperation(L"Draw3DRect", [&] {
+        if (!IsCreated()) return;
+        {
+            OwnedPen pen(CreatePen(PS_SOLID, 1,
+                                   static_cast<COLORREF>(TranslateColor(oTopLeftColor))));
+            SelectInDC selected(m_hDC, pen.get());
+            MoveToEx(m_hDC, lLeft, lBottom - 1, nullptr);
+            LineTo(m_hDC, lLeft, lTop);
+            LineTo(m_hDC, lRight - 1, lTop);
+        }
+        if (lLeft == lRight) return;
+        // On from the current position, the top-right corner.
+        OwnedPen pen(CreatePen(PS_SOLID, 1,
+                               static_cast<COLORREF>(TranslateColor(oBottomRightColor))));
+        SelectInDC selected(m_hDC, pen.get());
+        LineTo(m_hDC, lRight - 1, lBottom - 1);
+        LineTo(m_hDC, lLeft - 1, lBottom - 1);
+    });
+}
+
+void CMemoryDC::SetPixel(int32_t x, int32_t y, int32_t lColor) {
+    GuardOperation(L"SetPixel", [&] {
+        if (!IsCreated()) return;
+        ::SetPixel(m_hDC, x, y, static_cast<COLORREF>(lColor));
+    });
+}
+
+int32_t CMemoryDC::GetPixel(int32_t x, int32_t y, HDC lhDc) {
+    return GuardOperation(L"GetPixel", [&]() -> int32_t {
+        if (!IsCreated()) return 0;
+        HDC hSource = lhDc == reinterpret_cast<HDC>(-1) ? m_hDC : lhDc;
+        return static_cast<int32_t>(::GetPixel(hSource, x, y));
+    });
+}
+
+void CMemoryDC::DrawGradient(int32_t x, int32_t y, int32_t Width, int32_t Height,
+                             int32_t Color1, int32_t Color2, int32_t GradientDirection) {
+    if (Width < 1 || Height < 1) return;
+
+    // A bitmap of more pixels than a 32-bit count can hold is an overflow;
+    // one the process cannot allocate is out of memory.
+    int64_t pixels = static_cast<int64_t>(Width) * Height;
+    if (pixels > std::numeric_limits<int32_t>::max()) RaiseRuntimeError(kErrOverflow, L"Overflow");
+
+    const int32_t r1 = Color1 & 0xFF, g1 = (Color1 >> 8) & 0xFF, b1 = (Color1 >> 16) & 0xFF;
+    const int32_t r2 = Color2 & 0xFF, g2 = (Color2 >> 8) & 0xFF, b2 = (Color2 >> 16) & 0xFF;
+    int64_t n = GradientDirection == 0   ? int64_t(Width) - 1
+                : GradientDirection == 1 ? int64_t(Height) - 1
+                                         : int64_t(Width) + Height - 2;
+
+    std::vector<uint32_t> ramp;
+    std::vector<uint32_t> buffer;
+    try {
+        ramp.resize(static_cast<size_t>(n + 1));
+        buffer.assign(static_cast<size_t>(pixels), 0u);
+    } catch (const std::bad_alloc&) {
+        RaiseRuntimeError(kErrOutOfMemory, L"Out of memory");
+    } catch (const std::length_error&) {
+        RaiseRuntimeError(kErrOutOfMemory, L"Out of memory");
+    }
+
+    // ramp[0] is Color2, ramp[n] is Color1; the division truncates toward zero.
+    if (n > 0) {
+        for (int64_t i = 0; i <= n; ++i) {
+            uint32_t r = static_cast<uint32_t>(r2 + ((r1 - r2) * i) / n);
+            uint32_t g = static_cast<uint32_t>(g2 + ((g1 - g2) * i) / n);
+            uint32_t b = static_cast<uint32_t>(b2 + ((b1 - b2) * i) / n);
+            ramp[static_cast<size_t>(i)] = (r << 16) | (g << 8) | b;
+        }
+    } else {
+        uint32_t r = static_cast<uint32_t>(r1 / 2 + r2 / 2);
+        uint32_t g = static_cast<uint32_t>(g1 / 2 + g2 / 2);
+        uint32_t b = static_cast<uint32_t>(b1 / 2 + b2 / 2);
+        ramp[0] = (r << 16) | (g << 8) | b;
+    }
+
+    // The buffer is bottom-up: its first row is the bottom row of the picture.
+    const size_t w = static_cast<size_t>(Width);
+    for (int32_t r = 0; r < Height; ++r) {
+        uint32_t* row = buffer.data() + static_cast<size_t>(Height - 1 - r) * w;
+        switch (GradientDirection) {
+        case 0:
+            std::copy(ramp.begin(), ramp.begin() + static_cast<ptrdiff_t>(w), row);
+            break;
+        case 1:
+            std::fill(row, row + w, ramp[static_cast<size_t>(r)]);
+            break;
+        case 2:
+            std::copy(ramp.begin() + r, ramp.begin() + r + static_cast<ptrdiff_t>(w), row);
+            break;
+        case 3: {
+            ptrdiff_t start = Height - 1 - r;
+            std::copy(ramp.begin() + start, ramp.begin() + start + static_cast<ptrdiff_t>(w), row);
+            break;
+        }
+        default:
+            break;  // stays 0: black
+        }
+    }
+
+    BITMAPINFOHEADER header = {};
+    header.biSize = 40;
+    header.biWidth = Width;
+    header.biHeight = Height;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    StretchDIBits(m_hDC, x, y, Width, Height, 0, 0, Width, Height, buffer.data(),
+                  reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, SRCCOPY);
+}
+
+void CMemoryDC::DrawPicture(IPictureDisp* m_PictureF, int32_t x, int32_t y, int32_t lW,
+                            int32_t lH, bool bShadow, int32_t lShadowColor, int32_t lMaskColor) {
+    if (!IsCreated()) return;
+    int16_t nType = GetDispShort(m_PictureF, kDispidPictureType);
+    HANDLE hImage = reinterpret_cast<HANDLE>(
+        static_cast<uintptr_t>(static_cast<uint32_t>(GetDispLong(m_PictureF, kDispidPictureHandle))));
+
+    if (nType == PICTYPE_BITMAP) {
+        OwnedDC source(CreateCompatibleDC(m_hDC));
+        SelectInDC selected(source.get(), hImage);
+        if (lMaskColor == -1)
+            ::BitBlt(m_hDC, x, y, lW, lH, source.get(), 0, 0, SRCCOPY);
+        else
+            pTransparentBlt(m_hDC, x, y, lW, lH, source.get(), 0, 0, lMaskColor, nullptr);
+        return;
+    }
+
+    UINT uKind = nType == PICTYPE_ICON ? DST_ICON : DST_COMPLEX;
+    COLORREF clrShadow = lShadowColor == -1
+                             ? static_cast<COLORREF>(TranslateColor(static_cast<int32_t>(0x80000010)))
+                             : static_cast<COLORREF>(lShadowColor);
+    OwnedBrush brush(bShadow ? CreateSolidBrush(clrShadow) : nullptr);
+    DrawStateA(m_hDC, brush.get(), nullptr, reinterpret_cast<LPARAM>(hImage), 0, x, y, lW, lH,
+               uKind | (bShadow ? DSS_MONO : 0));
+}
+
+void CMemoryDC::pTransparentBlt(HDC hdcDest, int32_t x, int32_t y, int32_t w, int32_t h,
+                                HDC hdcSrc, int32_t sx, int32_t sy, int32_t lMaskColor,
+                                HPALETTE hPal) {
+    WindowDC screen;
+    OwnedPalette halftone(hPal ? nullptr : CreateHalftonePalette(screen.get()));
+    HPALETTE hPalette = hPal ? hPal : halftone.get();
+
+    OLE_COLOR clrMask = 0;
+    OleTranslateColor(static_cast<OLE_COLOR>(lMaskColor), hPalette, &clrMask);
+    clrMask &= 0xFFFFFF;
+
+    // The destination block, to be combined in memory and copied back.
+    OwnedDC work(CreateCompatibleDC(screen.get()));
+    OwnedBitmap workBmp(CreateCompatibleBitmap(screen.get(), w, h));
+    SelectInDC workSelected(work.get(), workBmp.get());
+    SelectPaletteInDC workPalette(work.get(), hPalette);
+    ::BitBlt(work.get(), 0, 0, w, h, hdcDest, x, y, SRCCOPY);
+
+    // A copy of the source block with the source's colours.
+    OwnedDC copy(CreateCompatibleDC(screen.get()));
+    OwnedBitmap copyBmp(CreateCompatibleBitmap(screen.get(), w, h));
+    SelectInDC copySelected(copy.get(), copyBmp.get());
+    SelectPaletteInDC copyPalette(copy.get(), hPalette);
+    SetBkColor(copy.get(), GetBkColor(hdcSrc));
+    SetTextColor(copy.get(), GetTextColor(hdcSrc));
+    ::BitBlt(copy.get(), 0, 0, w, h, hdcSrc, sx, sy, SRCCOPY);
+
+    // The mask: 1 where the source has the mask colour, 0 elsewhere.
+    OwnedDC mask(CreateCompatibleDC(screen.get()));
+    OwnedBitmap maskBmp(CreateBitmap(w, h, 1, 1, nullptr));
+    SelectInDC maskSelected(mask.get(), maskBmp.get());
+    SelectPaletteInDC maskPalette(mask.get(), hPalette);
+    SetBkColor(copy.get(), clrMask);
+    SetTextColor(copy.get(), RGB(255, 255, 255));
+    ::BitBlt(mask.get(), 0, 0, w, h, copy.get(), 0, 0, SRCCOPY);
+
+    // Blacken the transparent pixels of the source copy (destination AND NOT mask).
+    SetTextColor(copy.get(), RGB(0, 0, 0));
+    SetBkColor(copy.get(), RGB(255, 255, 255));
+    ::BitBlt(copy.get(), 0, 0, w, h, mask.get(), 0, 0, 0x220326);
+
+    // Keep the destination where the mask is set, then add the source.
+    ::BitBlt(work.get(), 0, 0, w, h, mask.get(), 0, 0, SRCAND);
+    ::BitBlt(work.get(), 0, 0, w, h, copy.get(), 0, 0, SRCPAINT);
+    ::BitBlt(hdcDest, x, y, w, h, work.get(), 0, 0, SRCCOPY);
+}
+
+Microsoft::WRL::ComPtr<IPictureDisp> CMemoryDC::IconToPicture(HICON hIcon) {
+    Microsoft::WRL::ComPtr<IPictureDisp> picture;
+    if (!hIcon) return picture;
+    PICTDESC desc = {};
+    desc.cbSizeofstruct = sizeof(desc);
+    desc.picType = PICTYPE_ICON;
+    desc.icon.hicon = hIcon;
+    Microsoft::WRL::ComPtr<IPicture> created;
+    if (FAILED(OleCreatePictureIndirect(&desc, IID_IPicture, TRUE,
+                                        reinterpret_cast<void**>(created.GetAddressOf()))))
+        return picture;
+    created.As(&picture);
+    return picture;
+}
