@@ -149,6 +149,21 @@ private:
     void DrawTabsColored(HWND hWnd);
     void DrawTabsSlanted(HWND hWnd);
     Microsoft::WRL::ComPtr<IPictureDisp> GetTabIcon(HWND hWnd);
+    // Steps shared by the four renderers (render/DrawPass.cpp).
+    HWND GetActiveChild(HWND hWnd);
+    void SizeWindowSurface(const RECT& rc);
+    long LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared);
+    bool OnActiveTabChanged(HWND hActive, long lActive, const RECT& rc);
+    void ScrollIntoView(long lTab, const RECT& rc);
+    void SizeTabSurface();
+    bool IsTabVisible(long lTab, const RECT& rc);
+    void SetTabFont(bool bBold);
+    void DrawCaptionAndIcon(long lTab);
+    void LayoutButtons(int32_t lWidth);
+    void SetGlyphFont();
+    const RECT& ButtonRect(int32_t lButton) const;
+    void DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lHollowColor);
+    void ComposeBand(HDC hWindowDC, const RECT& rc, bool bTabs);
     // ------------------------------------------------------------------
     // End of drawing section
     // ------------------------------------------------------------------

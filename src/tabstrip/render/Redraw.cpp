@@ -2,17 +2,9 @@
 // each style fills.
 #include "zrMDITabs.h"
 
-namespace {
+#include "RenderGdi.h"
 
-// OLE system colours used by the slots.
-const int32_t kBtnFace = 0x8000000F;
-const int32_t kBtnShadow = 0x80000010;
-const int32_t kBtnHighlight = 0x80000014;
-const int32_t k3DDkShadow = 0x80000015;
-const int32_t k3DLight = 0x80000016;
-const int32_t kWindowText = 0x80000008;
-
-}  // namespace
+using namespace render;
 
 void zrMDITabs::Redraw(HWND hWnd) {
     // No surfaces in a designer; no band without an MDI client.
@@ -20,10 +12,17 @@ void zrMDITabs::Redraw(HWND hWnd) {
     switch (m_lStyle) {
     case 0:
     case 1:
+        DrawTabsFlat(hWnd);
+        break;
     case 2:
+        DrawTabsRaised(hWnd);
+        break;
     case 3:
+        DrawTabsColored(hWnd);
+        break;
     case 4:
-        break;  // renderers not written yet: nothing is drawn
+        DrawTabsSlanted(hWnd);
+        break;
     default:
         break;  // any other style paints nothing
     }

@@ -1,0 +1,264 @@
+// The steps of a draw pass that all tab styles share: the active child,
+// surface sizes, tab layout, the active-tab change and scrolling into view,
+// visibility, caption and icon, the tab icon, the buttons and their glyphs,
+// and the composition of the band into the window.
+#include "zrMDITabs.h"
+
+#include "RenderGdi.h"
+
+#include <cmath>
+#include <stdexcept>
+
+using namespace render;
+
+// --- small GDI owners ---
+
+int32_t render::ToRGB(int32_t lColor) { return CMemoryDC::TranslateColor(lColor); }
+
+CPenRun::CPenRun(HDC hDC, int32_t lColor)
+    : m_hDC(hDC), m_hPen(CreatePen(PS_SOLID, 1, static_cast<COLORREF>(ToRGB(lColor)))),
+      m_hOld(m_hPen ? SelectObject(hDC, m_hPen) : nullptr) {}
+
+CPenRun::~CPenRun() {
+    if (m_hOld) SelectObject(m_hDC, m_hOld);
+    if (m_hPen) DeleteObject(m_hPen);
+}
+
+void CPenRun::Line(std::initializer_list<POINT> points) {
+    bool bFirst = true;
+    for (const POINT& pt : points) {
+        if (bFirst) {
+            MoveToEx(m_hDC, pt.x, pt.y, nullptr);
+            bFirst = false;
+        } else {
+            LineTo(m_hDC, pt.x, pt.y);
+        }
+    }
+}
+
+CPolygonClip::CPolygonClip(HDC hDC, const POINT* pPoints, int nPoints)
+    : m_hDC(hDC), m_hRgn(CreatePolygonRgn(pPoints, nPoints, ALTERNATE)), m_rcBox() {
+    if (m_hRgn) {
+        SelectClipRgn(m_hDC, m_hRgn);
+        GetRgnBox(m_hRgn, &m_rcBox);
+    }
+}
+
+CPolygonClip::~CPolygonClip() {
+    if (m_hRgn) {
+        SelectClipRgn(m_hDC, nullptr);
+        DeleteObject(m_hRgn);
+    }
+}
+
+RECT render::WindowRectAtOrigin(HWND hWnd) {
+    RECT rc = {};
+    GetWindowRect(hWnd, &rc);
+    OffsetRect(&rc, -rc.left, -rc.top);
+    return rc;
+}
+
+// --- the shared steps ---
+
+HWND zrMDITabs::GetActiveChild(HWND hWnd) {
+    if (m_cTabs.Count() == 0) return nullptr;
+    BOOL bMaximized = FALSE;  // asked for by the message, not used
+    return reinterpret_cast<HWND>(
+        SendMessageA(hWnd, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized)));
+}
+
+void zrMDITabs::SizeWindowSurface(const RECT& rc) {
+    m_oMemDC->Width(rc.right);
+    m_oMemDC->Height(rc.bottom + 1);
+}
+
+long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
+    const long n = m_cTabs.Count();
+    m_uTabRects.assign(static_cast<size_t>(n) + 1, RECT{});
+    // Without a surface the captions would measure 0 wide; give the row
+    // surface its height so that the first pass already measures them.
+    if (!m_oTabDC->IsCreated()) {
+        m_oTabDC->Width(1);
+        m_oTabDC->Height(m_lStripHeight);
+    }
+    long lActive = 0;
+    int32_t x = lFirstLeft;
+    for (long i = 1; i <= n; ++i) {
+        const HWND hTab = ToHwnd(m_cTabs.Item(i));
+        m_sCaption = modSystem::GetWindowCaption(hTab);
+        const bool bActive = (hTab == hActive);
+        if (bActive) lActive = i;
+        SetTabFont(bActive);
+        RECT& r = m_uTabRects[static_cast<size_t>(i)];
+        r.left = x;
+        r.top = 3;
+        r.bottom = m_lStripHeight - 2;
+        r.right = r.left + m_oTabDC->TextWidth(m_sCaption) + 12;
+        if (m_bDrawIcons) r.right += 20;
+        x = r.right - lShared;
+    }
+    return lActive;
+}
+
+bool zrMDITabs::OnActiveTabChanged(HWND hActive, long lActive, const RECT& rc) {
+    const long n = m_cTabs.Count();
+    if (m_lStyle == 3 || m_lStyle == 4) {
+        const int32_t k = m_cColorIndex.Item(lActive);
+        if (k < 1 || k > 8) throw std::out_of_range("colour number");
+        RaiseColorChanged(m_lColors[k - 1]);
+    } else {
+        RaiseColorChanged(m_lClrBack);
+    }
+    // A handler that changed the tab list has had it drawn by a pass of its
+    // own; this pass stops rather than draw a layout that no longer holds.
+    if (m_cTabs.Count() != n || TabRectCount() != n) return false;
+    m_hLastActive = hActive;
+    ScrollIntoView(lActive, rc);
+    return true;
+}
+
+void zrMDITabs::ScrollIntoView(long lTab, const RECT& rc) {
+    const int32_t W = rc.right;
+    const RECT& r = TabRect(lTab);
+    if (r.left - m_lScroll < 0) {
+        m_lScroll = r.left - 30;
+    } else if (r.right - m_lScroll > W - 49) {
+        m_lScroll = r.right - (W - 49) + 30;
+        if (TabRect(m_cTabs.Count()).right - m_lScroll == W - 79) m_lScroll -= 30;
+    }
+    if (m_lScroll <= 30) m_lScroll = 0;
+}
+
+void zrMDITabs::SizeTabSurface() {
+    m_oTabDC->Width(TabRect(m_cTabs.Count()).right + 10);
+    m_oTabDC->Height(m_lStripHeight);
+}
+
+bool zrMDITabs::IsTabVisible(long lTab, const RECT& rc) {
+    RECT& r = m_uTabRects.at(static_cast<size_t>(lTab));
+    OffsetRect(&r, -m_lScroll, 0);
+    RECT rcShown = {};
+    const bool bVisible = IntersectRect(&rcShown, &r, &rc) != FALSE;
+    OffsetRect(&r, m_lScroll, 0);
+    return bVisible;
+}
+
+void zrMDITabs::SetTabFont(bool bBold) {
+    if (!m_oFont) return;
+    Microsoft::WRL::ComPtr<IFont> pFont;
+    if (SUCCEEDED(m_oFont.As(&pFont))) pFont->put_Bold(bBold ? TRUE : FALSE);
+    m_oTabDC->Font(m_oFont.Get());
+}
+
+void zrMDITabs::DrawCaptionAndIcon(long lTab) {
+    const RECT r = TabRect(lTab);
+    const int32_t th = m_oTabDC->TextHeight(m_sCaption);
+    int32_t lTop = static_cast<int32_t>(
+        std::nearbyint((r.bottom - r.top) / 2.0 - th / 2.0 + r.top));
+    int32_t lLeft = m_bDrawIcons ? r.left + 20 : r.left;
+    int32_t lRight = r.right;
+    int32_t lBottom = r.bottom;
+    m_oTabDC->DrawText(m_sCaption, lLeft, lTop, lRight, lBottom, DT_CENTER);
+    if (!m_bDrawIcons) return;
+    Microsoft::WRL::ComPtr<IPictureDisp> oIcon = GetTabIcon(ToHwnd(m_cTabs.Item(lTab)));
+    if (oIcon) m_oTabDC->DrawPicture(oIcon.Get(), r.left + 5, r.top + 3, 16, 16, false, -1, -1);
+}
+
+Microsoft::WRL::ComPtr<IPictureDisp> zrMDITabs::GetTabIcon(HWND hWnd) {
+    // The picture owns the icon it is given, so it always gets a copy: the
+    // window keeps its own icon.
+    HICON hIcon = reinterpret_cast<HICON>(SendMessageA(hWnd, WM_GETICON, ICON_SMALL, 0));
+    HICON hCopy = hIcon ? CopyIcon(hIcon) : nullptr;
+    if (!hCopy) {
+        hIcon = reinterpret_cast<HICON>(SendMessageA(hWnd, WM_GETICON, ICON_BIG, 0));
+        if (hIcon) {
+            hCopy = static_cast<HICON>(
+                CopyImage(hIcon, IMAGE_ICON, 16, 16, LR_COPYFROMRESOURCE));
+        }
+    }
+    if (hCopy) {
+        Microsoft::WRL::ComPtr<IPictureDisp> oPicture = CMemoryDC::IconToPicture(hCopy);
+        if (oPicture) return oPicture;
+        DestroyIcon(hCopy);  // no picture took it over
+    }
+    return picDefault;
+}
+
+void zrMDITabs::LayoutButtons(int32_t lWidth) {
+    const bool bFlat = (m_lStyle == 0 || m_lStyle == 1);
+    const int32_t c = bFlat ? 19 : 17;
+    m_rcClose = RECT{lWidth - c, 5, lWidth - c + 14, 20};
+    m_lButtonsWidth = bFlat ? 21 : 19;
+    m_rcScrollRight = RECT{m_rcClose.left - 14, 5, m_rcClose.left, 20};
+    m_lButtonsWidth += 14;
+    m_rcScrollLeft = RECT{m_rcScrollRight.left - 14, 5, m_rcScrollRight.left, 20};
+    m_lButtonsWidth += 14;
+}
+
+void zrMDITabs::SetGlyphFont() {
+    FONTDESC fd = {};
+    fd.cbSizeofstruct = sizeof(fd);
+    fd.lpstrName = const_cast<LPOLESTR>(L"Marlett");
+    fd.cySize.int64 = 7 * 10000;  // 7 points
+    fd.sWeight = FW_NORMAL;
+    fd.sCharset = SYMBOL_CHARSET;
+    Microsoft::WRL::ComPtr<IFontDisp> oMarlett;
+    if (SUCCEEDED(OleCreateFontIndirect(&fd, IID_IFontDisp,
+                                        reinterpret_cast<void**>(oMarlett.GetAddressOf())))) {
+        m_oMemDC->Font(oMarlett.Get());
+    }
+}
+
+const RECT& zrMDITabs::ButtonRect(int32_t lButton) const {
+    switch (lButton) {
+    case 1: return m_rcScrollLeft;
+    case 2: return m_rcScrollRight;
+    default: return m_rcClose;
+    }
+}
+
+void zrMDITabs::DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lHollowColor) {
+    const RECT& r = ButtonRect(lButton);
+    const bool bPressed = (m_lPressedButton == lButton);
+    CMemoryDC& dc = *m_oMemDC;
+    if (lButton == 3) {
+        // The x of the symbol font.
+        int32_t lLeft = r.left + (bPressed ? 4 : 3);
+        int32_t lTop = r.top + (bPressed ? 4 : 3);
+        int32_t lRight = r.right;
+        int32_t lBottom = r.bottom;
+        dc.DrawText(L"r", lLeft, lTop, lRight, lBottom, 0);
+    } else if (lButton == 2) {
+        const int32_t x0 = r.left + (bPressed ? 5 : 4);
+        const int32_t y0 = r.top + (bPressed ? 3 : 2);
+        for (int32_t k = 0; k <= 4; ++k) dc.DrawLine(x0 + k, y0 + k, x0 + k, y0 + 9 - k, lGlyphColor);
+        if (!CanScrollRight()) {
+            for (int32_t k = 1; k <= 3; ++k)
+                dc.DrawLine(x0 + k, y0 + k + 1, x0 + k, y0 + 8 - k, lHollowColor);
+        }
+    } else {
+        const int32_t xr = r.right - (bPressed ? 5 : 6);
+        const int32_t y0 = r.top + (bPressed ? 3 : 2);
+        for (int32_t k = 4; k >= 0; --k) dc.DrawLine(xr - k, y0 + k, xr - k, y0 + 9 - k, lGlyphColor);
+        if (!CanScrollLeft()) {
+            for (int32_t k = 3; k >= 1; --k)
+                dc.DrawLine(xr - k, y0 + k + 1, xr - k, y0 + 8 - k, lHollowColor);
+        }
+    }
+}
+
+void zrMDITabs::ComposeBand(HDC hWindowDC, const RECT& rc, bool bTabs) {
+    const int32_t W = rc.right;
+    const int32_t S = m_lStripHeight;
+    const int32_t lRowWidth = W - m_lButtonsWidth;
+    if (m_lStyle == 2) {
+        if (bTabs && lRowWidth > 0)
+            m_oTabDC->BitBlt(m_oMemDC->hDc(), 0, 0, lRowWidth, S - 2, m_lScroll, 0);
+        m_oMemDC->BitBlt(hWindowDC, 0, 0, W, bTabs ? S - 2 : S, 0, 0);
+        return;
+    }
+    const int32_t lRowHeight = (m_lStyle == 0 || m_lStyle == 1) ? S - 4 : S - 2;
+    if (lRowWidth > 0)
+        m_oTabDC->BitBlt(m_oMemDC->hDc(), 2, 2, lRowWidth, lRowHeight, m_lScroll, 2);
+    m_oMemDC->BitBlt(hWindowDC, 0, 0, W, S, 0, 0);
+}

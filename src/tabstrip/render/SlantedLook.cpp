@@ -1,0 +1,140 @@
+// The looks shared by the slanted styles (the white one and the coloured one).
+#include "SlantedLook.h"
+
+#include "RenderGdi.h"
+
+namespace render {
+
+void PaintFace(CMemoryDC& dc, int32_t x, int32_t y, int32_t w, int32_t h, const SlantedFace& face) {
+    if (face.bGradient) {
+        // Direction 1: the second colour in the top row, the first at the bottom.
+        dc.DrawGradient(x, y, w, h, ToRGB(face.lBottom), ToRGB(face.lTop), 1);
+    } else {
+        dc.FillRect(x, y, x + w, y + h, face.lTop);
+    }
+}
+
+void DrawSlantedBorder(HDC hDC, const RECT& rc, int32_t S, int32_t lMiddle) {
+    const LONG W = rc.right, H = rc.bottom;
+    {
+        CPenRun pen(hDC, kBtnShadow);
+        pen.Line({{0, H - 2}, {0, S - 3}});
+    }
+    {
+        CPenRun pen(hDC, kBtnShadow);
+        pen.Line({{W - 1, S - 3}, {W - 1, H - 1}, {-1, H - 1}});
+    }
+    {
+        CPenRun pen(hDC, lMiddle);
+        pen.Line({{1, H - 2}, {1, S - 2}, {W - 2, S - 2}});
+        pen.Line({{1, H - 2}, {W - 1, H - 2}});
+        pen.Line({{W - 2, S - 2}, {W - 2, H - 2}});
+    }
+    {
+        CPenRun pen(hDC, kBtnShadow);
+        pen.Line({{2, H - 3}, {2, S - 1}, {W - 3, S - 1}});
+    }
+    {
+        CPenRun pen(hDC, kBtnHighlight);
+        pen.Line({{2, H - 3}, {W - 2, H - 3}});
+        pen.Line({{W - 3, S - 1}, {W - 3, H - 3}});
+    }
+}
+
+void DrawSlantedBand(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lMiddle,
+                     const SlantedFace& face, bool bLeftLine) {
+    const int32_t W = rc.right, H = rc.bottom;
+    PaintFace(dc, 0, 0, W, S - 3, face);
+    dc.DrawLine(0, S - 3, W - 1, S - 3, kBtnShadow);
+    dc.DrawLine(1, S - 2, W - 1, S - 2, lMiddle);
+    dc.DrawLine(2, S - 1, W - 2, S - 1, kBtnShadow);
+    dc.SetPixel(W - 1, S - 3, ToRGB(kBtnShadow));
+    dc.DrawLine(0, S - 2, 0, S, kBtnShadow);
+    dc.SetPixel(1, S - 1, ToRGB(lMiddle));
+    dc.DrawLine(W - 1, S - 2, W - 1, S, kBtnShadow);
+    dc.SetPixel(W - 2, S - 1, ToRGB(lMiddle));
+    if (bLeftLine) dc.DrawLine(0, 0, 0, H, kBtnShadow);
+}
+
+void DrawSlantedEmptyBand(CMemoryDC& oMemDC, CMemoryDC& oTabDC, const RECT& rc, int32_t S) {
+    const int32_t W = rc.right;
+    oTabDC.Cls(kAppWorkspace);
+    oMemDC.Cls(kAppWorkspace);
+    oMemDC.DrawLine(0, 0, 0, S, kBtnShadow);
+    oMemDC.DrawLine(1, 0, 1, S, kAppWorkspace);
+    oMemDC.DrawLine(2, 0, 2, S, kBtnShadow);
+    oTabDC.DrawLine(0, 0, 0, S, kBtnShadow);
+    oMemDC.DrawLine(W - 1, 0, W - 1, S, kBtnShadow);
+    oMemDC.DrawLine(W - 2, 0, W - 2, S, kAppWorkspace);
+    oMemDC.DrawLine(W - 3, 0, W - 3, S, kBtnHighlight);
+}
+
+void DrawSlantedRowBackground(CMemoryDC& oTabDC, int32_t S, int32_t lMiddle,
+                              const SlantedFace& face) {
+    // The surface only grows: its whole width is painted, so nothing of an
+    // earlier, wider row is left beyond the last tab.
+    const int32_t Wt = oTabDC.Width();
+    oTabDC.Cls(kBtnFace);
+    PaintFace(oTabDC, 0, 0, Wt, S - 3, face);
+    oTabDC.DrawLine(0, S - 3, Wt, S - 3, kBtnShadow);
+    oTabDC.DrawLine(0, S - 2, Wt, S - 2, lMiddle);
+    oTabDC.DrawLine(0, S - 1, Wt, S - 1, kBtnShadow);
+}
+
+void DrawSlantedLines(CMemoryDC& dc, const RECT& r, int32_t lOutline, int32_t lInner,
+                      int32_t lUnderLine) {
+    const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
+    dc.SetPixel(L - 15, B - 2, ToRGB(lOutline));
+    dc.DrawLine(L - 14, B - 2, L + 2, T + 2, lOutline);
+    dc.DrawLine(L + 2, T + 2, L + 6, T + 1, lOutline);
+    dc.DrawLine(L + 6, T, R - 2, T, lOutline);
+    dc.SetPixel(R - 2, T + 1, ToRGB(lOutline));
+    dc.DrawLine(R - 1, T + 2, R - 1, B, lOutline);
+
+    dc.DrawLine(L - 13, B - 2, L + 2, T + 3, lInner);
+    dc.DrawLine(L + 2, T + 3, L + 6, T + 2, lInner);
+    dc.DrawLine(L + 6, T + 1, R - 2, T + 1, lInner);
+    dc.DrawLine(R - 2, T + 2, R - 2, B, lInner);
+
+    dc.DrawLine(L - 15, B - 1, R, B - 1, lUnderLine);
+}
+
+void DrawPlainLines(CMemoryDC& dc, const RECT& r) {
+    const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
+    dc.SetPixel(L + 1, T + 3, ToRGB(kBtnShadow));
+    dc.DrawLine(L + 2, T + 2, L + 6, T + 1, kBtnShadow);
+    dc.DrawLine(L + 6, T, R - 2, T, kBtnShadow);
+    dc.SetPixel(R - 2, T + 1, ToRGB(kBtnShadow));
+    dc.DrawLine(R - 1, T + 2, R - 1, B, kBtnShadow);
+
+    dc.DrawLine(L + 2, T + 3, L + 6, T + 2, kBtnFace);
+    dc.DrawLine(L + 6, T + 1, R - 2, T + 1, kBtnFace);
+    dc.DrawLine(R - 2, T + 2, R - 2, B, kBtnFace);
+}
+
+void PaintTabBody(CMemoryDC& dc, const RECT& r, bool bSlanted, const SlantedFace& face) {
+    const LONG L = r.left, T = r.top, R = r.right, B = r.bottom;
+    const POINT slanted[5] = {{L - 12, B - 2}, {L + 3, T + 3}, {L + 8, T + 1}, {R - 2, T + 2},
+                              {R - 3, B - 1}};
+    const POINT plain[5] = {{L + 1, B - 1}, {L + 1, T + 4}, {L + 8, T + 1}, {R - 2, T + 2},
+                            {R - 3, B - 1}};
+    CPolygonClip clip(dc.hDc(), bSlanted ? slanted : plain, 5);
+    const RECT& box = clip.Box();
+    PaintFace(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, face);
+}
+
+void DrawSlantedButtonArea(CMemoryDC& dc, const RECT& rc, int32_t S, const SlantedFace& face) {
+    const int32_t W = rc.right;
+    dc.DrawGradient(W - 47, 0, 47, S - 2, ToRGB(face.lBottom), ToRGB(face.lTop), 1);
+    dc.DrawLine(W - 47, S - 3, W, S - 3, kBtnShadow);
+}
+
+void DrawSlantedHotButton(CMemoryDC& dc, const RECT& rButton, bool bClose) {
+    const int32_t lHot = CMemoryDC::AlphaBlend(
+        kHighlight, CMemoryDC::AlphaBlend(kWindow, kBtnFace, 220), 85);
+    dc.FillRect(rButton.left, rButton.top, rButton.right, rButton.bottom, lHot);
+    if (bClose) dc.ForeColor(kWindowText);
+    dc.Draw3DRect(rButton.left, rButton.top, rButton.right, rButton.bottom, kHighlight, kHighlight);
+}
+
+}  // namespace render
