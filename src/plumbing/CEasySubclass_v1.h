@@ -60,6 +60,37 @@ public:
     static void SetProbeForTesting(int32_t (__stdcall* probe)());
 
 private:
-    // ... (implementation-defined: the thunk image, block address, the two
-    // lists, the tag, the counted sink reference and DontFree)
+    // The thunk image exactly as it stands in a block: the code (assembled
+    // from SubclassThunk.S) followed by the eleven slots it reads.
+#pragma pack(push, 1)
+    struct ThunkImage {
+        uint32_t uCode[100];
+        int32_t lHwnd;            // 400: subclassed window, 0 when none
+        int32_t lPrevProc;        // 404: the procedure the thunk replaced
+        int32_t lSink;            // 408: ISubclassingSink*, not counted
+        int32_t lMsgBlock;        // 412: Before entries then After entries
+        int32_t lBeforeCount;     // 416
+        int32_t lAfterCount;      // 420
+        int32_t lCallWindowProc;  // 424: user32!CallWindowProcA
+        int32_t lSetWindowLong;   // 428: user32!SetWindowLongA
+        int32_t lProbe;           // 432: run-state probe, or 0
+        int32_t lHeapFree;        // 436: kernel32!HeapFree
+        int32_t lHeap;            // 440: heap that holds the block, or 0
+    };
+#pragma pack(pop)
+    friend struct ThunkImageLayout;
+
+    bool AddMsg(std::vector<int32_t>& uList, int32_t uMsg);
+    static int32_t FindMsg(const std::vector<int32_t>& uList, int32_t uMsg);
+    bool RefreshThunk();
+    void CopyImageToBlock();
+    void FreeMsgBlock();
+
+    ThunkImage m_uThunk;
+    int32_t m_lThunkAddress = 0;          // the block, 0 until first needed
+    std::vector<int32_t> m_uBeforeMsgs;
+    std::vector<int32_t> m_uAfterMsgs;
+    VARIANT m_vTag;
+    ISubclassingSink* m_oSink = nullptr;  // counted; only without WeakReference
+    bool m_bDontFree = false;
 };

@@ -27,6 +27,12 @@ public:
     // The Timer event: one handler, called on the UI thread at every tick.
     std::function<void()> Timer;
 
+    // Tests only: the next property operation with this source
+    // ("CTimer.Interval" or "CTimer.Enabled") that reaches this statement
+    // number fails there with an inner error (5, "Invalid procedure call or
+    // argument"), as an unexpected failure would. Nothing else sets it.
+    static void FailAtStatementForTesting(const wchar_t* sSource, int32_t lStatement);
+
 private:
     CTimer() = default;
     UINT_PTR m_lTimerId = 0;
