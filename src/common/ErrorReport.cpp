@@ -1,0 +1,63 @@
+// The one path for errors that escape an event handler.
+#include "ErrorReport.h"
+
+#include <windows.h>
+
+#include <new>
+
+namespace {
+
+void DefaultReporter(const AppError& error) {
+    std::wstring text = FormatErrorReport(error);
+    MessageBoxW(nullptr, text.c_str(), ExecutableBaseName().c_str(),
+                MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
+    PostQuitMessage(1);
+}
+
+ErrorReporter g_reporter = DefaultReporter;
+bool g_bReported = false;
+
+std::wstring Widen(const char* s) {
+    if (!s || !*s) return std::wstring();
+    int n = MultiByteToWideChar(CP_UTF8, 0, s, -1, nullptr, 0);
+    std::wstring out(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
+    if (n > 1) MultiByteToWideChar(CP_UTF8, 0, s, -1, &out[0], n);
+    return out;
+}
+
+}  // namespace
+
+ErrorReporter SetErrorReporter(ErrorReporter reporter) {
+    ErrorReporter old = g_reporter;
+    g_reporter = reporter ? reporter : DefaultReporter;
+    return old;
+}
+
+void ReportUnhandledError(const AppError& error) {
+    if (g_bReported) return;
+    g_bReported = true;
+    g_reporter(error);
+}
+
+void ReportCurrentException(const wchar_t* sSource) {
+    try {
+        throw;
+    } catch (const AppError& e) {
+        ReportUnhandledError(e);
+    } catch (const std::bad_alloc&) {
+        ReportUnhandledError(AppError(7, sSource, L"Out of memory"));
+    } catch (const std::exception& e) {
+        ReportUnhandledError(AppError(51, sSource, L"Internal error: " + Widen(e.what())));
+    } catch (...) {
+        ReportUnhandledError(AppError(51, sSource, L"Internal error"));
+    }
+}
+
+bool ErrorWasReported() { return g_bReported; }
+
+void ResetErrorReportForTesting() { g_bReported = false; }
+
+std::wstring FormatErrorReport(const AppError& error) {
+    return L"Error " + std::to_wstring(error.Number()) + L"\r\nSource: " + error.Source() +
+           L"\r\n\r\n" + error.Description();
+}
