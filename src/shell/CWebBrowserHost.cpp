@@ -2,7 +2,7 @@
 // the decoding of its DWebBrowserEvents2.
 #include "CWebBrowserHost.h"
 
-#include "ErrorReport.h"
+#include "ShellErrors.h"
 
 #include <exdispid.h>
 #include <ocidl.h>
@@ -129,16 +129,20 @@ HRESULT CWebBrowserHost::DispatchEvent(DISPID dispId, DISPPARAMS* pParams) {
     IWebBrowserEvents* pEvents = m_pEvents;
     switch (dispId) {
     case DISPID_STATUSTEXTCHANGE:
-        RunEventHandler([&] { pEvents->WebBrowser1_StatusTextChange(StringArg(Arg(pParams, 0))); });
+        RunEventHandler(L"WebBrowser1", [&] {
+            pEvents->WebBrowser1_StatusTextChange(StringArg(Arg(pParams, 0)));
+        });
         return S_OK;
     case DISPID_TITLECHANGE:
-        RunEventHandler([&] { pEvents->WebBrowser1_TitleChange(StringArg(Arg(pParams, 0))); });
+        RunEventHandler(L"WebBrowser1", [&] {
+            pEvents->WebBrowser1_TitleChange(StringArg(Arg(pParams, 0)));
+        });
         return S_OK;
     case DISPID_BEFORENAVIGATE2: {
         VARIANT_BOOL bLocal = VARIANT_FALSE;
         VARIANT_BOOL* pCancel = BoolRefArg(pParams, 6);
         VARIANT_BOOL& bCancel = pCancel ? *pCancel : bLocal;
-        RunEventHandler([&] {
+        RunEventHandler(L"WebBrowser1", [&] {
             pEvents->WebBrowser1_BeforeNavigate2(DispatchArg(Arg(pParams, 0)),
                                                  StringArg(Arg(pParams, 1)), bCancel);
         });
@@ -151,11 +155,13 @@ HRESULT CWebBrowserHost::DispatchEvent(DISPID dispId, DISPPARAMS* pParams) {
         VARIANT_BOOL bLocal = VARIANT_FALSE;
         VARIANT_BOOL* pCancel = BoolRefArg(pParams, 1);
         VARIANT_BOOL& bCancel = pCancel ? *pCancel : bLocal;
-        RunEventHandler([&] { pEvents->WebBrowser1_NewWindow2(ppDisp, bCancel); });
+        RunEventHandler(L"WebBrowser1", [&] {
+            pEvents->WebBrowser1_NewWindow2(ppDisp, bCancel);
+        });
         return S_OK;
     }
     case DISPID_DOCUMENTCOMPLETE:
-        RunEventHandler([&] {
+        RunEventHandler(L"WebBrowser1", [&] {
             pEvents->WebBrowser1_DocumentComplete(DispatchArg(Arg(pParams, 0)),
                                                   StringArg(Arg(pParams, 1)));
         });

@@ -3,7 +3,7 @@
 #include "frmMain.h"
 
 #include "AppError.h"
-#include "ErrorReport.h"
+#include "ShellErrors.h"
 #include "ShellResources.h"
 #include "SkinLibrary.h"
 #include "Twips.h"
@@ -167,7 +167,7 @@ bool frmMain::Create(bool bRunLoad) {
                                 GetModuleHandleW(nullptr), this);
     if (!hWnd) return false;
     if (bRunLoad) {
-        RunEventHandler([this] { Form_Load(); });
+        RunEventHandler(L"frmMain", [this] { Form_Load(); });
         Show();
     }
     return true;
@@ -368,7 +368,7 @@ void frmMain::OnSize() {
 LRESULT frmMain::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (Toolbar1 && reinterpret_cast<HWND>(lParam) == Toolbar1) {
         int nIndex = LOWORD(wParam);
-        RunEventHandler([this, nIndex] { Toolbar1_ButtonClick(nIndex); });
+        RunEventHandler(L"frmMain", [this, nIndex] { Toolbar1_ButtonClick(nIndex); });
         return 0;
     }
     return DefFrameProcW(m_hWnd, m_hMDIClient, WM_COMMAND, wParam, lParam);
@@ -414,7 +414,7 @@ LRESULT CALLBACK frmMain::Toolbar2Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPAR
     auto* self = reinterpret_cast<frmMain*>(dwRef);
     if (uMsg == WM_COMMAND && reinterpret_cast<HWND>(lParam) == self->Command1 &&
         HIWORD(wParam) == BN_CLICKED) {
-        RunEventHandler([self] { self->Command1_Click(); });
+        RunEventHandler(L"frmMain", [self] { self->Command1_Click(); });
         return 0;
     }
     return DefSubclassProc(hWnd, uMsg, wParam, lParam);
@@ -426,17 +426,17 @@ LRESULT CALLBACK frmMain::Text1Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM 
     switch (uMsg) {
     case WM_SETFOCUS: {
         LRESULT r = DefSubclassProc(hWnd, uMsg, wParam, lParam);
-        RunEventHandler([self] { self->Text1_GotFocus(); });
+        RunEventHandler(L"frmMain", [self] { self->Text1_GotFocus(); });
         return r;
     }
     case WM_KILLFOCUS: {
         LRESULT r = DefSubclassProc(hWnd, uMsg, wParam, lParam);
-        RunEventHandler([self] { self->Text1_LostFocus(); });
+        RunEventHandler(L"frmMain", [self] { self->Text1_LostFocus(); });
         return r;
     }
     case WM_KEYDOWN: {
         int nKey = static_cast<int>(wParam);
-        RunEventHandler([self, nKey] { self->Text1_KeyDown(nKey); });
+        RunEventHandler(L"frmMain", [self, nKey] { self->Text1_KeyDown(nKey); });
         // The key is not consumed.
         return DefSubclassProc(hWnd, uMsg, wParam, lParam);
     }

@@ -2,7 +2,7 @@
 // events and closing).
 #include "frmWebBrowser.h"
 
-#include "ErrorReport.h"
+#include "ShellErrors.h"
 #include "ShellResources.h"
 #include "Twips.h"
 #include "frmMain.h"
@@ -156,15 +156,17 @@ LRESULT frmWebBrowser::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case WM_CREATE:
         return OnCreate();
     case WM_MDIACTIVATE:
-        if (reinterpret_cast<HWND>(lParam) == m_hWnd) RunEventHandler([this] { Form_Activate(); });
+        if (reinterpret_cast<HWND>(lParam) == m_hWnd) {
+            RunEventHandler(L"frmWebBrowser", [this] { Form_Activate(); });
+        }
         break;
     case WM_SIZE:
-        RunEventHandler([this] { Form_Resize(); });
+        RunEventHandler(L"frmWebBrowser", [this] { Form_Resize(); });
         break;  // DefMDIChildProc keeps the frame's MDI state in step
     case WM_GETICON:
         return reinterpret_cast<LRESULT>(PageIcon());
     case WM_CLOSE:
-        RunEventHandler([this] { Form_Unload(); });
+        RunEventHandler(L"frmWebBrowser", [this] { Form_Unload(); });
         return 0;
     case WM_DESTROY:
         OnDestroy();

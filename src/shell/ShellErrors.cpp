@@ -1,17 +1,7 @@
-// Reporting an error that escaped an event handler, and COM failures as errors.
-#include <windows.h>
-
-#include "ErrorReport.h"
+// COM failures as raised errors.
+#include "ShellErrors.h"
 
 #include <string>
-
-void ReportErrorAndEnd(const AppError& oError) {
-    std::wstring sText = L"Run-time error '" + std::to_wstring(oError.Number()) + L"':\r\n\r\n" +
-                         oError.Description() + L"\r\n\r\nSource: " + oError.Source();
-    MessageBoxW(GetActiveWindow(), sText.c_str(), ExecutableBaseName().c_str(),
-                MB_OK | MB_ICONERROR | MB_TASKMODAL);
-    ExitProcess(1);
-}
 
 AppError ComError(HRESULT hr, const wchar_t* sSource) {
     wchar_t* pText = nullptr;
