@@ -125,8 +125,9 @@ void IgnoringErrors(F step) {
 // ---------------------------------------------------------------------------
 
 ComPtr<zrMDITabs> zrMDITabs::Create(IzrMDITabsContainer* pContainer) {
-    ComPtr<zrMDITabs> p;
-    p.Attach(new zrMDITabs(pContainer));
+    zrMDITabs* pNew = new zrMDITabs(pContainer);
+    ComPtr<zrMDITabs> p(pNew);  // counts a reference of its own
+    pNew->Release();            // the one the object was made with
     return p;
 }
 

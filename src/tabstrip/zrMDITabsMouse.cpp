@@ -256,7 +256,9 @@ void zrMDITabs::OnClientMouseMove() {
             if (g > 0 && g != m_lPressedTab) MoveTab(m_lPressedTab, g);
         }
     }
-    if (m_lHotButton > 0) {
+    // A held button is lit again when the cursor comes back onto it: under
+    // the capture no WM_SETCURSOR arrives to do it.
+    if (m_lHotButton > 0 || m_lPressedButton > 0) {
         HitTest(c, t);
         if (c != m_lHotButton) {
             if (c == 0 && m_lPressedButton == 0) ReleaseCapture();

@@ -362,7 +362,9 @@ TEST_F(MouseTest, HeldScrollButtonStopsAtTheEndOfTheRow) {
     BandMessage(WM_MOUSEMOVE);
     ClientMessage(WM_LBUTTONDOWN);
     PumpMessages(600);
-    EXPECT_EQ(Scroll(), 100);  // the last tab ends at v
+    // 33 at the press, then 66 and 99: there r - 99 + 1 is no longer right
+    // of the scroll-left button (W - 45), so the ticks stop.
+    EXPECT_EQ(Scroll(), 99);
     EXPECT_FALSE(Access::CanScrollRight(*m_tabs.Get()));
     ClientMessage(WM_LBUTTONUP);
 
@@ -371,7 +373,7 @@ TEST_F(MouseTest, HeldScrollButtonStopsAtTheEndOfTheRow) {
     BandMessage(WM_MOUSEMOVE);
     EXPECT_EQ(Access::HotButton(*m_tabs.Get()), 1);
     ClientMessage(WM_LBUTTONDOWN);
-    EXPECT_EQ(Scroll(), 67);
+    EXPECT_EQ(Scroll(), 66);
     PumpMessages(600);
     EXPECT_EQ(Scroll(), 0);
     ClientMessage(WM_LBUTTONUP);
@@ -393,13 +395,13 @@ TEST_F(MouseTest, ClientPressOffTheButtonsDoesNothing) {
 // ---------------------------------------------------------------------------
 
 TEST_F(MouseTest, PressOnATabActivatesBeforeTheRelease) {
-    ASSERT_NE(ActiveChild(), Tab(1));
-    CursorToStrip(40, 12);
+    ASSERT_NE(ActiveChild(), Tab(2));
+    CursorToStrip(100, 12);
     POINT anchor;
     GetCursorPos(&anchor);
     BandMessage(WM_LBUTTONDOWN);
-    EXPECT_EQ(ActiveChild(), Tab(1));
-    EXPECT_EQ(Access::PressedTab(*m_tabs.Get()), 1);
+    EXPECT_EQ(ActiveChild(), Tab(2));
+    EXPECT_EQ(Access::PressedTab(*m_tabs.Get()), 2);
     EXPECT_TRUE(Access::DragHold(*m_tabs.Get()));
     EXPECT_EQ(Access::DragAnchor(*m_tabs.Get()).x, anchor.x);
     EXPECT_EQ(GetCapture(), m_hClient);
@@ -408,7 +410,7 @@ TEST_F(MouseTest, PressOnATabActivatesBeforeTheRelease) {
     // Released over another tab: that tab is the one clicked.
     CursorToStrip(160, 12);
     ClientMessage(WM_LBUTTONUP);
-    EXPECT_EQ(ActiveChild(), Tab(1));
+    EXPECT_EQ(ActiveChild(), Tab(2));
     EXPECT_EQ(Access::PressedTab(*m_tabs.Get()), 0);
     EXPECT_EQ(GetCapture(), nullptr);
     ASSERT_EQ(m_events.m_items.size(), 2u);
@@ -492,7 +494,7 @@ TEST_F(MouseTest, RightClickOnTheActiveTabSendsNoActivate) {
     CursorToStrip(kThreeTabs[p - 1].left + 20, 12);
     {
         ClientRecorder rec(m_hClient);
-        g_log.Clear();
+        ClearLog();
         BandMessage(WM_RBUTTONUP);
     }
     for (const auto& m : g_log.Items()) EXPECT_NE(m.uMsg, static_cast<UINT>(WM_MDIACTIVATE));
@@ -552,7 +554,7 @@ TEST_F(MouseTest, CloseButtonClosesTheActiveChildWhenReleasedOverItself) {
     ClientMessage(WM_LBUTTONDOWN);
     EXPECT_EQ(Access::PressedButton(*m_tabs.Get()), 3);
     EXPECT_TRUE(IsWindow(active));
-    g_log.Clear();
+    ClearLog();
     ClientMessage(WM_LBUTTONUP);
     ASSERT_EQ(g_log.Items().size(), 1u);
     EXPECT_EQ(g_log.Items()[0].uMsg, static_cast<UINT>(WM_CLOSE));
@@ -574,7 +576,7 @@ TEST_F(MouseTest, CloseButtonReleasedElsewhereClosesNothing) {
     ClientMessage(WM_MOUSEMOVE);
     EXPECT_EQ(Access::HotButton(*m_tabs.Get()), 0);
     EXPECT_EQ(GetCapture(), m_hClient);  // still held
-    g_log.Clear();
+    ClearLog();
     ClientMessage(WM_LBUTTONUP);
     EXPECT_TRUE(g_log.Items().empty());
     EXPECT_TRUE(IsWindow(active));

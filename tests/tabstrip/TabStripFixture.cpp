@@ -2,6 +2,12 @@
 #include "TabStripFixture.h"
 
 MessageLog g_log;
+std::vector<int> g_logDepth;
+
+void ClearLog() {
+    g_log.Clear();
+    g_logDepth.clear();
+}
 
 const wchar_t kFrameClass[] = L"TabStripTestFrame";
 const wchar_t kFormClass[] = L"TabStripTestFormDoc";
@@ -9,6 +15,12 @@ const wchar_t kFormClass[] = L"TabStripTestFormDoc";
 namespace {
 
 WNDPROC g_pRecorderNext = nullptr;
+int g_depth = 0;
+
+void LogMessage(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    g_log.Add(hWnd, uMsg, wParam, lParam);
+    g_logDepth.push_back(g_depth);
+}
 
 LRESULT CALLBACK FrameProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     HWND hClient = reinterpret_cast<HWND>(GetWindowLongPtrW(hWnd, GWLP_USERDATA));
@@ -18,15 +30,18 @@ LRESULT CALLBACK FrameProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
 // Document windows: log WM_CLOSE; refuse it while the "refuse" property is set.
 LRESULT CALLBACK ChildProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     if (uMsg == WM_CLOSE) {
-        g_log.Add(hWnd, uMsg, wParam, lParam);
+        LogMessage(hWnd, uMsg, wParam, lParam);
         if (GetPropW(hWnd, L"refuse")) return 0;
     }
     return DefMDIChildProcW(hWnd, uMsg, wParam, lParam);
 }
 
 LRESULT CALLBACK RecorderProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    g_log.Add(hWnd, uMsg, wParam, lParam);
-    return CallWindowProcW(g_pRecorderNext, hWnd, uMsg, wParam, lParam);
+    LogMessage(hWnd, uMsg, wParam, lParam);
+    ++g_depth;
+    LRESULT r = CallWindowProcW(g_pRecorderNext, hWnd, uMsg, wParam, lParam);
+    --g_depth;
+    return r;
 }
 
 }  // namespace
@@ -41,9 +56,11 @@ ClientRecorder::~ClientRecorder() {
         SetWindowLongPtrW(m_hClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pRecorderNext));
 }
 
-std::vector<RecordedMessage> SequenceMessages(const MessageLog& log) {
+std::vector<RecordedMessage> SequenceMessages() {
     std::vector<RecordedMessage> out;
-    for (const auto& m : log.Items()) {
+    for (size_t i = 0; i < g_log.Items().size(); ++i) {
+        const RecordedMessage& m = g_log.Items()[i];
+        if (g_logDepth[i] != 0) continue;
         switch (m.uMsg) {
             case WM_SETREDRAW:
             case WM_MDIGETACTIVE:
@@ -59,7 +76,7 @@ std::vector<RecordedMessage> SequenceMessages(const MessageLog& log) {
 void TabStripTest::SetUp() {
     RegisterTestClass(kFrameClass, FrameProc);
     RegisterTestClass(kFormClass, ChildProc);
-    g_log.Clear();
+    ClearLog();
 }
 
 void TabStripTest::TearDown() {

@@ -90,8 +90,11 @@ public:
 };
 
 // Messages sent to document windows and to the MDI client (while a
-// recorder is installed on it).
+// recorder is installed on it), each with its nesting depth: 0 for a
+// message sent while no recorded message is being handled.
 extern MessageLog g_log;
+extern std::vector<int> g_logDepth;
+void ClearLog();
 
 extern const wchar_t kFrameClass[];
 extern const wchar_t kFormClass[];  // the document windows' class ("...Form...")
@@ -109,8 +112,8 @@ private:
     HWND m_hClient;
 };
 
-// The messages of the log that the two MDI command sequences can send.
-std::vector<RecordedMessage> SequenceMessages(const MessageLog& log);
+// The messages at depth 0 that the two MDI command sequences can send.
+std::vector<RecordedMessage> SequenceMessages();
 
 class TabStripTest : public ::testing::Test {
 protected:

@@ -318,10 +318,10 @@ TEST_F(TrackingTest, ActivationOfAnotherTab) {
     ValidateRect(a, nullptr);
     {
         ClientRecorder rec(m_hClient);
-        g_log.Clear();
+        ClearLog();
         Access::ActivateTab(*m_tabs.Get(), p);
     }
-    std::vector<RecordedMessage> seq = SequenceMessages(g_log);
+    std::vector<RecordedMessage> seq = SequenceMessages();
     SCOPED_TRACE(Describe(seq));
     ASSERT_GE(seq.size(), 5u);
     EXPECT_EQ(seq[0].uMsg, static_cast<UINT>(WM_SETREDRAW));
@@ -353,10 +353,10 @@ TEST_F(TrackingTest, ActivationOfTheActiveTabSendsNoActivate) {
     ValidateRect(b, nullptr);
     {
         ClientRecorder rec(m_hClient);
-        g_log.Clear();
+        ClearLog();
         Access::ActivateTab(*m_tabs.Get(), p);
     }
-    std::vector<RecordedMessage> seq = SequenceMessages(g_log);
+    std::vector<RecordedMessage> seq = SequenceMessages();
     SCOPED_TRACE(Describe(seq));
     ASSERT_EQ(seq.size(), 4u);
     EXPECT_EQ(seq[0].uMsg, static_cast<UINT>(WM_SETREDRAW));
@@ -394,10 +394,10 @@ TEST_P(CloseSequenceTest, RedrawPairOnlyWithSeveralTabs) {
     SetLayout(layout);
     {
         ClientRecorder rec(m_hClient);
-        g_log.Clear();
+        ClearLog();
         Access::CloseActiveTab(*m_tabs.Get());
     }
-    std::vector<RecordedMessage> seq = SequenceMessages(g_log);
+    std::vector<RecordedMessage> seq = SequenceMessages();
     SCOPED_TRACE(Describe(seq));
     std::vector<RecordedMessage> ours;  // the MDI activation caused by the close aside
     for (const auto& m : seq)
