@@ -18,8 +18,8 @@ struct ThunkImageLayout {
     static_assert(offsetof(T, lMsgBlock) == 412, "message block slot");
     static_assert(offsetof(T, lBeforeCount) == 416, "Before count slot");
     static_assert(offsetof(T, lAfterCount) == 420, "After count slot");
-    static_assert(offsetof(T, lCallWindowProc) == 424, "CallWindowProcA slot");
-    static_assert(offsetof(T, lSetWindowLong) == 428, "SetWindowLongA slot");
+    static_assert(offsetof(T, lCallWindowProc) == 424, "CallWindowProc slot");
+    static_assert(offsetof(T, lSetWindowLong) == 428, "SetWindowLong slot");
     static_assert(offsetof(T, lProbe) == 432, "probe slot");
     static_assert(offsetof(T, lHeapFree) == 436, "HeapFree slot");
     static_assert(offsetof(T, lHeap) == 440, "heap slot");
@@ -98,8 +98,14 @@ bool CEasySubclass_v1::Subclass(int32_t hWnd, ISubclassingSink* Sink, bool WeakR
     }
     m_uThunk.lSink = reinterpret_cast<int32_t>(Sink);
 
-    m_uThunk.lCallWindowProc = GetExportAddress("user32", "CallWindowProcA");
-    m_uThunk.lSetWindowLong = GetExportAddress("user32", "SetWindowLongA");
+    // A Unicode window subclassed through the A functions would become an
+    // ANSI window, and text outside the ANSI code page would be lost on its
+    // way through the thunk.
+    m_bUnicode = IsWindowUnicode(AsHwnd(hWnd)) != FALSE;
+    m_uThunk.lCallWindowProc =
+        GetExportAddress("user32", m_bUnicode ? "CallWindowProcW" : "CallWindowProcA");
+    m_uThunk.lSetWindowLong =
+        GetExportAddress("user32", m_bUnicode ? "SetWindowLongW" : "SetWindowLongA");
     m_uThunk.lProbe = reinterpret_cast<int32_t>(g_pProbe);
     m_uThunk.lHeapFree = GetExportAddress("kernel32", "HeapFree");
     m_uThunk.lHeap = reinterpret_cast<int32_t>(ThunkHeap());
@@ -107,7 +113,7 @@ bool CEasySubclass_v1::Subclass(int32_t hWnd, ISubclassingSink* Sink, bool WeakR
     // The block is installed before its slots are final; no message can reach
     // it before the copy below, since nothing here dispatches messages.
     int32_t lBlock = ThunkAddress();
-    if (lBlock != 0) m_uThunk.lPrevProc = SetWindowLongA(AsHwnd(hWnd), GWL_WNDPROC, lBlock);
+    if (lBlock != 0) m_uThunk.lPrevProc = SetWndProc(AsHwnd(hWnd), lBlock);
     CopyImageToBlock();
     return RefreshThunk();
 }
@@ -125,9 +131,9 @@ bool CEasySubclass_v1::UnSubclass() {
     FreeMsgBlock();
 
     HWND hWnd = AsHwnd(m_uThunk.lHwnd);
-    if (m_lThunkAddress != 0 && GetWindowLongA(hWnd, GWL_WNDPROC) == m_lThunkAddress) {
+    if (m_lThunkAddress != 0 && GetWndProc(hWnd) == m_lThunkAddress) {
         // Still the window's procedure: restore the chain.
-        SetWindowLongA(hWnd, GWL_WNDPROC, m_uThunk.lPrevProc);
+        SetWndProc(hWnd, m_uThunk.lPrevProc);
         if (!m_bDontFree) {
             HeapFree(ThunkHeap(), 0, reinterpret_cast<void*>(m_lThunkAddress));
             m_lThunkAddress = 0;
@@ -176,11 +182,11 @@ VARIANT CEasySubclass_v1::CallOrigWndProc(int32_t uMsg, int32_t wParam, int32_t 
     VARIANT vResult;
     VariantInit(&vResult);
     if (m_uThunk.lHwnd == 0) return vResult;
+    auto* pCall = m_bUnicode ? CallWindowProcW : CallWindowProcA;
     vResult.vt = VT_I4;
     vResult.lVal = static_cast<LONG>(
-        CallWindowProcA(reinterpret_cast<WNDPROC>(m_uThunk.lPrevProc), AsHwnd(m_uThunk.lHwnd),
-                        static_cast<UINT>(uMsg), static_cast<WPARAM>(wParam),
-                        static_cast<LPARAM>(lParam)));
+        pCall(reinterpret_cast<WNDPROC>(m_uThunk.lPrevProc), AsHwnd(m_uThunk.lHwnd),
+              static_cast<UINT>(uMsg), static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)));
     return vResult;
 }
 
@@ -256,6 +262,15 @@ bool CEasySubclass_v1::RefreshThunk() {
     if (ThunkAddress() == 0) return false;
     CopyImageToBlock();
     return true;
+}
+
+int32_t CEasySubclass_v1::GetWndProc(HWND hWnd) const {
+    return m_bUnicode ? GetWindowLongW(hWnd, GWL_WNDPROC) : GetWindowLongA(hWnd, GWL_WNDPROC);
+}
+
+int32_t CEasySubclass_v1::SetWndProc(HWND hWnd, int32_t lProc) const {
+    return m_bUnicode ? SetWindowLongW(hWnd, GWL_WNDPROC, lProc)
+                      : SetWindowLongA(hWnd, GWL_WNDPROC, lProc);
 }
 
 void CEasySubclass_v1::CopyImageToBlock() {

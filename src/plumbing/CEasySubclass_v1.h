@@ -21,6 +21,9 @@ public:
 
     // Installs the thunk on hWnd. False when this object already subclasses
     // a window. WeakReference false keeps a counted reference to Sink.
+    // The thunk is installed and calls on with the window's own character
+    // set (SetWindowLongW / CallWindowProcW for a Unicode window, the A forms
+    // otherwise), so that text messages pass unconverted.
     bool Subclass(int32_t hWnd, ISubclassingSink* Sink, bool WeakReference = false,
                   bool DontFree = false);
     // Detaches from the window. False when no window is subclassed.
@@ -71,8 +74,8 @@ private:
         int32_t lMsgBlock;        // 412: Before entries then After entries
         int32_t lBeforeCount;     // 416
         int32_t lAfterCount;      // 420
-        int32_t lCallWindowProc;  // 424: user32!CallWindowProcA
-        int32_t lSetWindowLong;   // 428: user32!SetWindowLongA
+        int32_t lCallWindowProc;  // 424: user32!CallWindowProcW (A for ANSI windows)
+        int32_t lSetWindowLong;   // 428: user32!SetWindowLongW (A for ANSI windows)
         int32_t lProbe;           // 432: run-state probe, or 0
         int32_t lHeapFree;        // 436: kernel32!HeapFree
         int32_t lHeap;            // 440: heap that holds the block, or 0
@@ -84,6 +87,8 @@ private:
     static int32_t FindMsg(const std::vector<int32_t>& uList, int32_t uMsg);
     bool RefreshThunk();
     void CopyImageToBlock();
+    int32_t GetWndProc(HWND hWnd) const;  // with the window's character set
+    int32_t SetWndProc(HWND hWnd, int32_t lProc) const;
     void FreeMsgBlock();
 
     ThunkImage m_uThunk;
@@ -93,4 +98,5 @@ private:
     VARIANT m_vTag;
     ISubclassingSink* m_oSink = nullptr;  // counted; only without WeakReference
     bool m_bDontFree = false;
+    bool m_bUnicode = true;  // the subclassed window's character set
 };

@@ -13,7 +13,7 @@
 #   2. Before phase: message in the Before entries -> probe -> sink checks ->
 #      ISubclassingSink::Before(&handled, &result, &hWnd, &uMsg, &wParam, &lParam);
 #      a non-zero handled flag skips steps 3 and 4;
-#   3. result = CallWindowProcA(previous procedure, hWnd, uMsg, wParam, lParam);
+#   3. result = CallWindowProc(previous procedure, hWnd, uMsg, wParam, lParam);
 #   4. After phase (unless handled): message in the After entries -> probe ->
 #      sink checks -> ISubclassingSink::After(&result, hWnd, uMsg, wParam, lParam);
 #   5. WM_NCDESTROY: clear the window slot and release the block (see release);
@@ -32,8 +32,8 @@
         .set SLOT_MSGS,        12      # (412) Before entries, then After entries
         .set SLOT_BEFORE_CNT,  16      # (416)
         .set SLOT_AFTER_CNT,   20      # (420)
-        .set SLOT_CALLWNDPROC, 24      # (424) user32!CallWindowProcA
-        .set SLOT_SETWNDLONG,  28      # (428) user32!SetWindowLongA
+        .set SLOT_CALLWNDPROC, 24      # (424) user32!CallWindowProcW (A for ANSI windows)
+        .set SLOT_SETWNDLONG,  28      # (428) user32!SetWindowLongW (A for ANSI windows)
         .set SLOT_PROBE,       32      # (432) run-state probe, or 0
         .set SLOT_HEAPFREE,    36      # (436) kernel32!HeapFree
         .set SLOT_HEAP,        40      # (440) heap that holds the block, or 0
@@ -192,10 +192,10 @@ leave_thunk:
 
 # WM_NCDESTROY: the block releases itself. HeapFree must be the last thing
 # run from the block, so the block jumps into HeapFree with a stack on which
-# HeapFree returns into SetWindowLongA, and SetWindowLongA returns to the
+# HeapFree returns into SetWindowLong, and SetWindowLong returns to the
 # thunk's caller with the four arguments removed. The result travels through
 # the window's user data: it is parked there now, and the final
-# SetWindowLongA(hWnd, GWL_USERDATA, user data) puts the user data back and
+# SetWindowLong(hWnd, GWL_USERDATA, user data) puts the user data back and
 # returns the value it replaced, which is the result. Nothing else runs on
 # this thread in between. ebx, esi, edi and ebp are restored before the jump;
 # eax is the result; ecx and edx are what the two calls leave, as the
@@ -211,7 +211,7 @@ release:
         push    edi
         call    dword ptr [ebx + SLOT_SETWNDLONG]   # eax = the window's user data
 
-        # SetWindowLongA's frame, in place of return address and arguments:
+        # SetWindowLong's frame, in place of return address and arguments:
         mov     ecx, [ebp + F_RET]
         mov     [ebp + F_HWND], ecx             # its return address: our caller
         mov     [ebp + F_MSG], edi              # hWnd
@@ -224,7 +224,7 @@ release:
         and     dword ptr [ebp + F_SAVED_EAX], 0    # flags
         mov     [ebp + F_SAVED_ECX], esi        # the heap
         mov     ecx, [ebx + SLOT_SETWNDLONG]
-        mov     [ebp + F_SAVED_EDX], ecx        # its return address: SetWindowLongA
+        mov     [ebp + F_SAVED_EDX], ecx        # its return address: SetWindowLong
         mov     ecx, [ebx + SLOT_HEAPFREE]
         mov     edx, [ebp + F_SAVED_EBX]
         mov     [ebp + F_SAVED_EBX], ecx        # popped by the ret below
