@@ -1,0 +1,678 @@
+// The draw pass shared by all styles: layout, the active-tab change and
+// scrolling into view, visibility, captions and icons, buttons and glyphs,
+// the empty band, the dispatch by style and the colour slots.
+#include "RenderFixture.h"
+
+#include "AppError.h"
+#include "CMemoryDC.h"
+
+#include <olectl.h>
+
+namespace {
+
+std::wstring Caption(HWND h) {
+    wchar_t buf[256] = {};
+    GetWindowTextW(h, buf, 256);
+    return buf;
+}
+
+// A square icon: left half one colour, right half another, all opaque.
+HICON TwoColorIcon(int lSize, COLORREF left, COLORREF right) {
+    HDC hScreen = GetDC(nullptr);
+    HBITMAP hColor = CreateCompatibleBitmap(hScreen, lSize, lSize);
+    HBITMAP hMask = CreateBitmap(lSize, lSize, 1, 1, nullptr);
+    HDC hdc = CreateCompatibleDC(hScreen);
+    HGDIOBJ hOld = SelectObject(hdc, hColor);
+    HBRUSH b1 = CreateSolidBrush(left), b2 = CreateSolidBrush(right);
+    RECT rl = {0, 0, lSize / 2, lSize}, rr = {lSize / 2, 0, lSize, lSize};
+    FillRect(hdc, &rl, b1);
+    FillRect(hdc, &rr, b2);
+    DeleteObject(b1);
+    DeleteObject(b2);
+    SelectObject(hdc, hMask);
+    RECT rc = {0, 0, lSize, lSize};
+    FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SelectObject(hdc, hOld);
+    DeleteDC(hdc);
+    ReleaseDC(nullptr, hScreen);
+    ICONINFO ii = {TRUE, 0, 0, hMask, hColor};
+    HICON h = CreateIconIndirect(&ii);
+    DeleteObject(hMask);
+    DeleteObject(hColor);
+    return h;
+}
+
+bool IconAlive(HICON h) {
+    ICONINFO ii = {};
+    if (!GetIconInfo(h, &ii)) return false;
+    if (ii.hbmMask) DeleteObject(ii.hbmMask);
+    if (ii.hbmColor) DeleteObject(ii.hbmColor);
+    return true;
+}
+
+}  // namespace
+
+// --- tab layout ---
+
+struct LayoutCase {
+    int32_t lStyle;
+    int lFirstLeft;
+    int lShared;  // columns that neighbouring tabs share
+    bool bIcons;
+};
+
+class LayoutTest : public RenderTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutTest, TabsFollowFromTheFirstLeftEdge) {
+    const LayoutCase& c = GetParam();
+    CreateFrame(800, 260);
+    LoadControl(c.lStyle);
+    m_tabs->DrawIcons(c.bIcons);
+    NewChild(L"One");
+    NewChild(L"Two words");
+    HWND hLast = NewChild(L"Three");
+    Activate(hLast);
+    Draw();
+    ASSERT_EQ(TabCount(), 3);
+    const HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hClient, WM_MDIGETACTIVE, 0, 0));
+    int x = c.lFirstLeft;
+    for (long i = 1; i <= 3; ++i) {
+        const HWND h = reinterpret_cast<HWND>(static_cast<intptr_t>(Access::Tabs(*m_tabs.Get()).Item(i)));
+        const bool bActive = (h == hActive);
+        int L = x, R = L + CaptionWidth(Caption(h), bActive) + 12 + (c.bIcons ? 20 : 0);
+        x = R - c.lShared;
+        // The raised style keeps its active tab widened by 2 on each side.
+        if (c.lStyle == 2 && bActive) {
+            L -= 2;
+            R += 2;
+        }
+        const RECT r = Tab(i);
+        EXPECT_EQ(r.left, L) << "tab " << i;
+        EXPECT_EQ(r.right, R) << "tab " << i;
+        EXPECT_EQ(r.top, 3);
+        EXPECT_EQ(r.bottom, kS - 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, LayoutTest,
+                         ::testing::Values(LayoutCase{0, 4, 0, true}, LayoutCase{1, 4, 0, false},
+                                           LayoutCase{2, 2, 0, true}, LayoutCase{2, 2, 0, false},
+                                           LayoutCase{3, 18, 1, true}, LayoutCase{4, 18, 1, true},
+                                           LayoutCase{4, 18, 1, false}));
+
+TEST_F(RenderTest, EmptyCaptionGivesAMinimalTab) {
+    CreateFrame();
+    LoadControl(4);
+    HWND h = NewChild(L"");
+    Activate(h);
+    Draw();
+    EXPECT_EQ(Tab(1).right - Tab(1).left, 32);
+    m_tabs->DrawIcons(false);
+    EXPECT_EQ(Tab(1).right - Tab(1).left, 12);
+}
+
+TEST_F(RenderTest, CaptionIsCutAfterTenCharacters) {
+    CreateFrame();
+    LoadControl(4);
+    HWND h = NewChild(L"ABCDEFGHIJKLMN");
+    Activate(h);
+    Draw();
+    EXPECT_EQ(Tab(1).right - Tab(1).left, CaptionWidth(L"ABCDEFGHIJ", true) + 32);
+    EXPECT_NE(CaptionWidth(L"ABCDEFGHIJ", true), CaptionWidth(L"ABCDEFGHIJKLMN", true));
+}
+
+TEST_F(RenderTest, FontIsLeftBoldAsForTheLastTabDrawn) {
+    CreateFrame();
+    LoadControl(4);
+    HWND a = NewChild(L"First");
+    HWND b = NewChild(L"Last");
+    Microsoft::WRL::ComPtr<IFont> pFont;
+    ASSERT_TRUE(SUCCEEDED(Access::Font(*m_tabs.Get())->QueryInterface(IID_IFont,
+                                                                      reinterpret_cast<void**>(pFont.GetAddressOf()))));
+    BOOL bBold = FALSE;
+    Activate(b);
+    Draw();
+    ASSERT_EQ(TabIndex(b), 2);
+    pFont->get_Bold(&bBold);
+    EXPECT_TRUE(bBold);
+    Activate(a);
+    Draw();
+    pFont->get_Bold(&bBold);
+    EXPECT_FALSE(bBold);
+}
+
+// --- the active-tab change and scrolling into view ---
+
+class ScrollTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        CreateFrame(420, 220);
+        LoadControl(4);
+        for (int i = 1; i <= 12; ++i) {
+            wchar_t s[16];
+            wsprintfW(s, L"Tab %02d", i);
+            m_hChildren.push_back(NewChild(s));
+            Draw();
+        }
+        Activate(Child(1));
+        Draw();
+        ASSERT_EQ(TabCount(), 12);
+        ASSERT_EQ(Access::Scroll(*m_tabs.Get()), 0);
+    }
+    // The window that has tab i.
+    HWND Child(long i) {
+        return reinterpret_cast<HWND>(static_cast<intptr_t>(Access::Tabs(*m_tabs.Get()).Item(i)));
+    }
+    int32_t Scroll() { return Access::Scroll(*m_tabs.Get()); }
+    std::vector<HWND> m_hChildren;
+};
+
+TEST_F(ScrollTest, TabBeyondTheRightEdgeEndsAtWMinus79) {
+    const int v = W() - 49;
+    long k = 0;
+    for (long i = 2; i < 12 && !k; ++i)
+        if (Tab(i).right > v) k = i;
+    ASSERT_GT(k, 0);
+    Activate(Child(k));
+    Draw();
+    EXPECT_EQ(Scroll(), Tab(k).right - v + 30);
+    EXPECT_EQ(Tab(k).right - Scroll(), W() - 79);
+}
+
+TEST_F(ScrollTest, LastTabEndsAtWMinus49) {
+    Activate(Child(12));
+    Draw();
+    EXPECT_EQ(Tab(12).right - Scroll(), W() - 49);
+}
+
+TEST_F(ScrollTest, TabLeftOfTheViewStarts30PixelsIn) {
+    Activate(Child(12));
+    Draw();
+    // The first tab left of the view whose left edge is more than 60 in.
+    long j = 0;
+    for (long i = 11; i >= 2 && !j; --i)
+        if (Tab(i).left - Scroll() < 0 && Tab(i).left - 30 > 30) j = i;
+    ASSERT_GT(j, 0);
+    Activate(Child(j));
+    Draw();
+    EXPECT_EQ(Scroll(), Tab(j).left - 30);
+}
+
+TEST_F(ScrollTest, OffsetOf30OrLessBecomesZero) {
+    Activate(Child(12));
+    Draw();
+    ASSERT_GT(Scroll(), 30);
+    Activate(Child(1));  // 18 - 30 is negative
+    Draw();
+    EXPECT_EQ(Scroll(), 0);
+}
+
+TEST_F(ScrollTest, NoScrollWithoutAChangeOfTheActiveWindow) {
+    Access::Scroll(*m_tabs.Get()) = 66;
+    Draw();
+    Draw();
+    EXPECT_EQ(Scroll(), 66);
+    Activate(Child(2));  // visible at 66: 87 - 66 > 0 and its right edge well inside
+    Draw();
+    EXPECT_EQ(Scroll(), 66);
+}
+
+TEST_F(ScrollTest, ColorChangedOncePerChangeOfTheActiveWindow) {
+    m_events.m_lColors.clear();
+    Draw();
+    EXPECT_TRUE(m_events.m_lColors.empty());
+    Activate(Child(3));
+    Draw();
+    Draw();
+    ASSERT_EQ(m_events.m_lColors.size(), 1u);
+    const int32_t k = Access::ColorIndex(*m_tabs.Get()).Item(3);
+    EXPECT_EQ(m_events.m_lColors[0], Access::Colors(*m_tabs.Get())[k - 1]);
+}
+
+TEST_F(ScrollTest, InvisibleTabsAreNotDrawnAndTheirRectanglesStayInRowCoordinates) {
+    Activate(Child(2));
+    Draw();
+    ASSERT_EQ(Scroll(), 0);
+    const RECT rcFirst = Tab(1);
+    // Drawn while in view: the top of its body is lighter than the face.
+    EXPECT_NE(Hex(RowPx(rcFirst.right - 4, 8)), Hex(Sys(COLOR_BTNFACE)));
+    Activate(Child(12));
+    Draw();
+    ASSERT_LE(Tab(1).right - Scroll(), 0);
+    EXPECT_EQ(Tab(1).left, rcFirst.left);
+    EXPECT_EQ(Tab(1).right, rcFirst.right);
+    // Not drawn: the row's own background shows where it lies.
+    EXPECT_PX(RowPx(rcFirst.right - 4, 8), Sys(COLOR_BTNFACE));
+}
+
+TEST_F(ScrollTest, ScrolledRowReachesTheWindowShiftedByTheOffset) {
+    Activate(Child(12));
+    Draw();
+    const RECT r = Tab(12);
+    // The last tab's right edge (outline) at R - 1 of the row.
+    for (int y : {8, 15, 20}) EXPECT_PX(WinPx(RowToWindowX(r.right - 1), y), RowPx(r.right - 1, y));
+}
+
+// --- the colour passed by reference ---
+
+TEST_F(RenderTest, ColorChangedHandlerChangesTheTableEntryDrawnInTheSamePass) {
+    CreateFrame();
+    LoadControl(3);
+    m_tabs->DrawIcons(false);
+    HWND a = NewChild(L"Alpha");
+    Draw();
+    m_events.m_bReplace = true;
+    m_events.m_lReplacement = RGB(10, 200, 30);
+    HWND b = NewChild(L"Beta");
+    Activate(b);
+    Draw();
+    m_events.m_bReplace = false;
+    (void)a;
+    const long i = TabIndex(b);
+    const int32_t k = Access::ColorIndex(*m_tabs.Get()).Item(i);
+    EXPECT_EQ(Access::Colors(*m_tabs.Get())[k - 1], RGB(10, 200, 30));
+    // The body's bottom row is the tab's own colour.
+    const RECT r = Tab(i);
+    TabBody body(r, true);
+    const int y = body.box.bottom - 1;
+    ASSERT_TRUE(body.Contains(r.right - 5, y));
+    EXPECT_PX(RowPx(r.right - 5, y), RGB(10, 200, 30));
+}
+
+TEST_F(RenderTest, ColorChangedHandlerChangesTheBackSlotOfTheRaisedStyle) {
+    CreateFrame();
+    LoadControl(2);
+    m_events.m_bReplace = true;
+    m_events.m_lReplacement = RGB(200, 190, 20);
+    HWND a = NewChild(L"Alpha");
+    Activate(a);
+    Draw();
+    EXPECT_EQ(Access::ClrBack(*m_tabs.Get()), RGB(200, 190, 20));
+    // The row behind the tabs is painted with it from then on.
+    EXPECT_PX(RowPx(Tab(1).right + 4, 5), RGB(200, 190, 20));
+}
+
+TEST_F(RenderTest, ErrorOutOfAColorChangedHandlerEndsThePassAtTheCaller) {
+    CreateFrame();
+    LoadControl(4);
+    HWND a = NewChild(L"Alpha");
+    HWND b = NewChild(L"Beta");
+    Activate(b);
+    Draw();
+    // The next pass sees a change of the active window and raises the event.
+    Access::LastActive(*m_tabs.Get()) = a;
+    m_events.m_bThrow = true;
+    EXPECT_THROW(Draw(), AppError);
+    m_events.m_bThrow = false;
+    EXPECT_EQ(Access::LastActive(*m_tabs.Get()), a);
+    // The next pass draws the band as usual: the active tab's slanted edge.
+    Draw();
+    EXPECT_EQ(Access::LastActive(*m_tabs.Get()), b);
+    EXPECT_PX(WinPx(RowToWindowX(Tab(TabIndex(b)).left - 15), kS - 4), RGB(127, 157, 185));
+}
+
+// --- tab icons ---
+
+TEST_F(RenderTest, WindowWithoutIconShowsTheDefaultPicture) {
+    CreateFrame();
+    LoadControl(4);
+    HWND h = NewChild(L"Plain");
+    Activate(h);
+    Draw();
+    IPictureDisp* pDefault = Access::DefaultPicture(*m_tabs.Get());
+    ASSERT_NE(pDefault, nullptr);
+    EXPECT_EQ(Access::GetTabIcon(*m_tabs.Get(), h).Get(), pDefault);
+    Microsoft::WRL::ComPtr<IPicture> pPicture;
+    ASSERT_TRUE(SUCCEEDED(pDefault->QueryInterface(IID_IPicture, reinterpret_cast<void**>(pPicture.GetAddressOf()))));
+    OLE_HANDLE hBmp = 0;
+    pPicture->get_Handle(&hBmp);
+    HDC hdc = CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = SelectObject(hdc, reinterpret_cast<HBITMAP>(static_cast<uintptr_t>(hBmp)));
+    const RECT r = Tab(1);
+    int lDiffer = 0;
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 15; ++x)
+            if (RowPx(r.left + 5 + x, r.top + 3 + y) != GetPixel(hdc, x, y)) ++lDiffer;
+    SelectObject(hdc, hOld);
+    DeleteDC(hdc);
+    EXPECT_EQ(lDiffer, 0);
+}
+
+TEST_F(RenderTest, LargeIconOnlyIsShownScaledTo16) {
+    CreateFrame();
+    LoadControl(4);
+    HWND h = NewChild(L"Big");
+    HICON hBig = TwoColorIcon(32, RGB(220, 0, 0), RGB(0, 0, 220));
+    SendMessageW(h, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hBig));
+    Activate(h);
+    Draw();
+    const RECT r = Tab(1);
+    const int x0 = r.left + 5, y0 = r.top + 3;
+    EXPECT_PX(RowPx(x0 + 3, y0 + 8), RGB(220, 0, 0));
+    EXPECT_PX(RowPx(x0 + 12, y0 + 8), RGB(0, 0, 220));
+    // Scaled, not cut: the right half of the 32-pixel icon ends at 16.
+    EXPECT_PX(RowPx(x0 + 15, y0 + 15), RGB(0, 0, 220));
+    EXPECT_TRUE(IconAlive(hBig));
+    SendMessageW(h, WM_SETICON, ICON_BIG, 0);
+    DestroyIcon(hBig);
+}
+
+TEST_F(RenderTest, SmallIconIsShownAndTheWindowKeepsIt) {
+    CreateFrame();
+    LoadControl(4);
+    HWND h = NewChild(L"Small");
+    HICON hSmall = TwoColorIcon(16, RGB(0, 160, 0), RGB(0, 160, 0));
+    SendMessageW(h, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmall));
+    Activate(h);
+    for (int i = 0; i < 3; ++i) Draw();
+    const RECT r = Tab(1);
+    EXPECT_PX(RowPx(r.left + 5 + 8, r.top + 3 + 8), RGB(0, 160, 0));
+    EXPECT_TRUE(IconAlive(hSmall));
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(h, WM_GETICON, ICON_SMALL, 0)), hSmall);
+    // The picture holds a copy of its own.
+    Microsoft::WRL::ComPtr<IPictureDisp> oIcon = Access::GetTabIcon(*m_tabs.Get(), h);
+    Microsoft::WRL::ComPtr<IPicture> pPicture;
+    ASSERT_TRUE(SUCCEEDED(oIcon.As(&pPicture)));
+    OLE_HANDLE hHeld = 0;
+    pPicture->get_Handle(&hHeld);
+    EXPECT_NE(reinterpret_cast<HICON>(static_cast<uintptr_t>(hHeld)), hSmall);
+    oIcon.Reset();
+    pPicture.Reset();
+    EXPECT_TRUE(IconAlive(hSmall));
+    SendMessageW(h, WM_SETICON, ICON_SMALL, 0);
+    DestroyIcon(hSmall);
+}
+
+// --- buttons ---
+
+struct ButtonCase {
+    int32_t lStyle;
+    int lCloseOffset;  // the close button's left edge is W minus this
+    int lButtonsWidth;
+};
+
+class ButtonLayoutTest : public RenderTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(ButtonLayoutTest, ButtonsAreLaidOutFromTheRightEnd) {
+    const ButtonCase& c = GetParam();
+    CreateFrame();
+    LoadControl(c.lStyle);
+    Activate(NewChild(L"Alpha"));
+    Draw();
+    zrMDITabs& o = *m_tabs.Get();
+    const int w = W();
+    const RECT& rcClose = Access::CloseRect(o);
+    EXPECT_EQ(rcClose.left, w - c.lCloseOffset);
+    EXPECT_EQ(rcClose.right, w - c.lCloseOffset + 14);
+    EXPECT_EQ(rcClose.top, 5);
+    EXPECT_EQ(rcClose.bottom, 20);
+    const RECT& rcRight = Access::ScrollRightRect(o);
+    EXPECT_EQ(rcRight.left, rcClose.left - 14);
+    EXPECT_EQ(rcRight.right, rcClose.left);
+    const RECT& rcLeft = Access::ScrollLeftRect(o);
+    EXPECT_EQ(rcLeft.left, rcRight.left - 14);
+    EXPECT_EQ(rcLeft.right, rcRight.left);
+    EXPECT_EQ(rcLeft.top, 5);
+    EXPECT_EQ(rcLeft.bottom, 20);
+    EXPECT_EQ(Access::ButtonsWidth(o), c.lButtonsWidth);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, ButtonLayoutTest,
+                         ::testing::Values(ButtonCase{0, 19, 49}, ButtonCase{1, 19, 49},
+                                           ButtonCase{2, 17, 47}, ButtonCase{3, 17, 47},
+                                           ButtonCase{4, 17, 47}));
+
+// The glyph and hollow colours of each style.
+struct GlyphCase {
+    int32_t lStyle;
+};
+
+class GlyphTest : public RenderTest, public ::testing::WithParamInterface<GlyphCase> {
+protected:
+    COLORREF GlyphColor() {
+        const int32_t s = GetParam().lStyle;
+        if (s == 3 || s == 4) return Sys(COLOR_WINDOWTEXT);
+        return static_cast<COLORREF>(CMemoryDC::TranslateColor(Access::ClrGlyph(*m_tabs.Get())));
+    }
+    COLORREF HollowColor() {
+        const int32_t s = GetParam().lStyle;
+        if (s == 3 || s == 4) return Sys(COLOR_BTNFACE);
+        return static_cast<COLORREF>(CMemoryDC::TranslateColor(Access::ClrBack(*m_tabs.Get())));
+    }
+    // Many tabs in a narrow window, the first one active.
+    void ManyTabs() {
+        CreateFrame(360, 200);
+        LoadControl(GetParam().lStyle);
+        HWND hFirst = nullptr;
+        for (int i = 1; i <= 10; ++i) {
+            HWND h = NewChild(L"Window");
+            if (!hFirst) hFirst = h;
+            Draw();
+        }
+        Activate(hFirst);
+        Draw();
+    }
+};
+
+TEST_P(GlyphTest, ArrowsAreHollowWhenTheyCannotScroll) {
+    CreateFrame();
+    LoadControl(GetParam().lStyle);
+    Activate(NewChild(L"Alpha"));
+    Draw();
+    zrMDITabs& o = *m_tabs.Get();
+    ASSERT_FALSE(Access::CanScrollLeft(o));
+    ASSERT_FALSE(Access::CanScrollRight(o));
+    const RECT& l = Access::ScrollLeftRect(o);
+    const int xr = l.right - 6, yl = l.top + 2;
+    EXPECT_PX(WinPx(xr, yl + 4), GlyphColor());       // the long column stays solid
+    EXPECT_PX(WinPx(xr - 1, yl + 3), HollowColor());  // inside is hollowed
+    EXPECT_PX(WinPx(xr - 1, yl + 1), GlyphColor());   // the outline stays
+    const RECT& r = Access::ScrollRightRect(o);
+    const int x0 = r.left + 4, y0 = r.top + 2;
+    EXPECT_PX(WinPx(x0, y0 + 4), GlyphColor());
+    EXPECT_PX(WinPx(x0 + 1, y0 + 3), HollowColor());
+    EXPECT_PX(WinPx(x0 + 1, y0 + 1), GlyphColor());
+}
+
+TEST_P(GlyphTest, ArrowsAreSolidWhenTheyCanScroll) {
+    ManyTabs();
+    zrMDITabs& o = *m_tabs.Get();
+    ASSERT_TRUE(Access::CanScrollRight(o));
+    const RECT& r = Access::ScrollRightRect(o);
+    EXPECT_PX(WinPx(r.left + 5, r.top + 5), GlyphColor());
+    Access::Scroll(o) = 33;
+    Draw();
+    ASSERT_TRUE(Access::CanScrollLeft(o));
+    const RECT& l = Access::ScrollLeftRect(o);
+    EXPECT_PX(WinPx(l.right - 7, l.top + 5), GlyphColor());
+}
+
+TEST_P(GlyphTest, PressedArrowMovesByOnePixel) {
+    ManyTabs();
+    zrMDITabs& o = *m_tabs.Get();
+    const RECT r = Access::ScrollRightRect(o);
+    EXPECT_PX(WinPx(r.left + 4, r.top + 2), GlyphColor());
+    Access::HotButton(o) = 2;
+    Access::PressedButton(o) = 2;
+    Draw();
+    EXPECT_NE(Hex(WinPx(r.left + 4, r.top + 2)), Hex(GlyphColor()));
+    EXPECT_PX(WinPx(r.left + 5, r.top + 3), GlyphColor());
+    EXPECT_PX(WinPx(r.left + 5, r.top + 11), GlyphColor());
+}
+
+TEST_P(GlyphTest, PressedCloseGlyphMovesByOnePixel) {
+    CreateFrame();
+    LoadControl(GetParam().lStyle);
+    Activate(NewChild(L"Alpha"));
+    Draw();
+    zrMDITabs& o = *m_tabs.Get();
+    const RECT c = Access::CloseRect(o);
+    auto inkBox = [&]() {
+        RECT box = {1000, 1000, -1, -1};
+        for (int y = c.top + 1; y < c.bottom - 1; ++y)
+            for (int x = c.left + 1; x < c.right - 1; ++x)
+                if (WinPx(x, y) != WinPx(c.left + 1, y)) {
+                    box.left = std::min<LONG>(box.left, x);
+                    box.top = std::min<LONG>(box.top, y);
+                    box.right = std::max<LONG>(box.right, x);
+                    box.bottom = std::max<LONG>(box.bottom, y);
+                }
+        return box;
+    };
+    const RECT up = inkBox();
+    ASSERT_GE(up.right, up.left) << "no glyph drawn";
+    EXPECT_GE(up.left, c.left + 3);
+    EXPECT_GE(up.top, c.top + 3);
+    Access::PressedButton(o) = 3;
+    Draw();
+    const RECT down = inkBox();
+    EXPECT_EQ(down.left, up.left + 1);
+    EXPECT_EQ(down.top, up.top + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, GlyphTest,
+                         ::testing::Values(GlyphCase{0}, GlyphCase{1}, GlyphCase{2}, GlyphCase{3},
+                                           GlyphCase{4}));
+
+// --- the empty band ---
+
+struct EmptyBandCase {
+    int32_t lStyle;
+    int nLeft[3];   // system colours of columns 0, 1, 2
+    int nRight[3];  // of columns W - 3, W - 2, W - 1
+};
+
+class EmptyBandTest : public RenderTest, public ::testing::WithParamInterface<EmptyBandCase> {
+protected:
+    void ExpectEmptyLook() {
+        const EmptyBandCase& c = GetParam();
+        const int w = W();
+        for (int y : {1, 12, kS - 1}) {
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_PX(WinPx(k, y), Sys(c.nLeft[k])) << "x " << k << " y " << y;
+                EXPECT_PX(WinPx(w - 3 + k, y), Sys(c.nRight[k])) << "x W-" << 3 - k << " y " << y;
+            }
+            EXPECT_PX(WinPx(w / 2, y), Sys(COLOR_APPWORKSPACE)) << "y " << y;
+            EXPECT_PX(WinPx(w - 30, y), Sys(COLOR_APPWORKSPACE)) << "y " << y;
+        }
+    }
+};
+
+TEST_P(EmptyBandTest, WithoutWindowsTheBandShowsTheEmptyLook) {
+    CreateFrame();
+    LoadControl(GetParam().lStyle);
+    Draw();
+    EXPECT_EQ(TabCount(), 0);
+    EXPECT_EQ(Access::LastActive(*m_tabs.Get()), nullptr);
+    ExpectEmptyLook();
+}
+
+TEST_P(EmptyBandTest, AfterTheLastWindowClosesTheButtonsKeepTheirPlaces) {
+    CreateFrame();
+    LoadControl(GetParam().lStyle);
+    HWND a = NewChild(L"Alpha");
+    HWND b = NewChild(L"Beta");
+    Activate(b);
+    Draw();
+    const RECT rcClose = Access::CloseRect(*m_tabs.Get());
+    const int32_t lButtonsWidth = Access::ButtonsWidth(*m_tabs.Get());
+    SendMessageW(m_hClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(a), 0);
+    SendMessageW(m_hClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(b), 0);
+    PumpMessages();
+    Draw();
+    EXPECT_EQ(TabCount(), 0);
+    EXPECT_EQ(Access::LastActive(*m_tabs.Get()), nullptr);
+    EXPECT_TRUE(EqualRect(&Access::CloseRect(*m_tabs.Get()), &rcClose));
+    EXPECT_EQ(Access::ButtonsWidth(*m_tabs.Get()), lButtonsWidth);
+    ExpectEmptyLook();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, EmptyBandTest,
+    ::testing::Values(
+        EmptyBandCase{0, {COLOR_BTNSHADOW, COLOR_BTNFACE, COLOR_BTNSHADOW},
+                      {COLOR_BTNSHADOW, COLOR_BTNFACE, COLOR_BTNSHADOW}},
+        EmptyBandCase{1, {COLOR_BTNSHADOW, COLOR_BTNFACE, COLOR_BTNSHADOW},
+                      {COLOR_BTNSHADOW, COLOR_BTNFACE, COLOR_BTNSHADOW}},
+        EmptyBandCase{2, {COLOR_BTNHIGHLIGHT, COLOR_BTNFACE, COLOR_BTNSHADOW},
+                      {COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, COLOR_3DDKSHADOW}},
+        EmptyBandCase{3, {COLOR_BTNSHADOW, COLOR_APPWORKSPACE, COLOR_BTNSHADOW},
+                      {COLOR_BTNHIGHLIGHT, COLOR_APPWORKSPACE, COLOR_BTNSHADOW}},
+        EmptyBandCase{4, {COLOR_BTNSHADOW, COLOR_APPWORKSPACE, COLOR_BTNSHADOW},
+                      {COLOR_BTNHIGHLIGHT, COLOR_APPWORKSPACE, COLOR_BTNSHADOW}}));
+
+// --- dispatch by style ---
+
+class UnknownStyleTest : public RenderTest, public ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(UnknownStyleTest, LeavesTheBandUnpainted) {
+    CreateFrame();
+    LoadControl(4);
+    HWND a = NewChild(L"Alpha");
+    Activate(a);
+    Draw();
+    const std::vector<RECT> rects = Access::TabRects(*m_tabs.Get());
+    m_tabs->Style(GetParam());
+    // Paint the band ourselves; a pass in this style must leave it so.
+    HDC hdc = GetWindowDC(m_hClient);
+    RECT rcBand = {0, 0, W(), kS};
+    HBRUSH hBrush = CreateSolidBrush(RGB(255, 0, 255));
+    FillRect(hdc, &rcBand, hBrush);
+    DeleteObject(hBrush);
+    ReleaseDC(m_hClient, hdc);
+    SetWindowTextW(a, L"Renamed tab");
+    Draw();
+    for (int x : {1, 20, W() / 2, W() - 10}) EXPECT_PX(WinPx(x, 10), RGB(255, 0, 255));
+    EXPECT_EQ(Access::TabRects(*m_tabs.Get()).size(), rects.size());
+    EXPECT_EQ(Access::TabRects(*m_tabs.Get())[1].right, rects[1].right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, UnknownStyleTest, ::testing::Values(5, 7, -1));
+
+// --- colour slots ---
+
+TEST_F(RenderTest, EachStyleAssignsItsSlotsAndLeavesTheOthers) {
+    CreateFrame();
+    LoadControl(4);
+    zrMDITabs& o = *m_tabs.Get();
+    // A control that has only been in style 4 has every slot at 0.
+    EXPECT_EQ(Access::Slots(o), std::vector<int32_t>(12, 0));
+
+    m_tabs->Style(2);
+    const std::vector<int32_t> raised = {Ole(COLOR_BTNFACE), Ole(COLOR_BTNFACE), 0, 0, 0, 0, 0, 0,
+                                         Ole(COLOR_WINDOWTEXT), Ole(COLOR_BTNHIGHLIGHT),
+                                         Ole(COLOR_BTNSHADOW), 0};
+    EXPECT_EQ(Access::Slots(o), raised);
+
+    m_tabs->Style(0);
+    const std::vector<int32_t> flat = {
+        CMemoryDC::ShiftColor(Ole(COLOR_BTNFACE), 18, false),
+        Ole(COLOR_BTNFACE),
+        Ole(COLOR_WINDOWTEXT),
+        CMemoryDC::AlphaBlend(Ole(COLOR_WINDOWTEXT), Ole(COLOR_BTNSHADOW), 100),
+        Ole(COLOR_BTNHIGHLIGHT),
+        Ole(COLOR_BTNSHADOW),
+        Ole(COLOR_BTNSHADOW),
+        Ole(COLOR_BTNFACE),
+        Ole(COLOR_3DDKSHADOW),
+        Ole(COLOR_3DLIGHT),
+        Ole(COLOR_WINDOWTEXT),
+        Ole(COLOR_BTNSHADOW)};
+    EXPECT_EQ(Access::Slots(o), flat);
+    m_tabs->Style(1);
+    EXPECT_EQ(Access::Slots(o), flat);
+
+    // Style 2 again: its five slots, the rest as style 1 left them.
+    m_tabs->Style(2);
+    std::vector<int32_t> mixed = flat;
+    mixed[0] = Ole(COLOR_BTNFACE);
+    mixed[8] = Ole(COLOR_WINDOWTEXT);
+    mixed[9] = Ole(COLOR_BTNHIGHLIGHT);
+    mixed[10] = Ole(COLOR_BTNSHADOW);
+    EXPECT_EQ(Access::Slots(o), mixed);
+    m_tabs->Style(3);
+    EXPECT_EQ(Access::Slots(o), mixed);
+    m_tabs->Style(4);
+    EXPECT_EQ(Access::Slots(o), mixed);
+}
