@@ -508,3 +508,44 @@ TEST_F(TrackingTest, SubclassersHoldTheControlUntilTermination) {
     m_tabs->AddRef();
     EXPECT_EQ(m_tabs->Release(), 3u);  // ours and one per subclasser
 }
+
+namespace {
+
+// Allocated blocks in the heap that holds the subclass thunks.
+long ThunkHeapBlocks() {
+    HANDLE hHeap = CEasySubclass_v1::ThunkHeap();
+    long n = 0;
+    HeapLock(hHeap);
+    PROCESS_HEAP_ENTRY e = {};
+    while (HeapWalk(hHeap, &e))
+        if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++n;
+    HeapUnlock(hHeap);
+    return n;
+}
+
+}  // namespace
+
+// Terminated once its windows are destroyed (as a frame does from its last
+// message), the control leaves no thunk block behind: each thunk released
+// itself when its window went.
+TEST(TabStripShutdownTest, TerminationAfterTheWindowsAreGoneLeavesNoThunkBlock) {
+    const long before = ThunkHeapBlocks();
+    HINSTANCE hInst = GetModuleHandleW(nullptr);
+    HWND hFrame = CreateWindowExW(0, L"STATIC", L"frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20,
+                                  400, 300, nullptr, nullptr, hInst, nullptr);
+    CLIENTCREATESTRUCT ccs = {nullptr, 50000};
+    HWND hClient = CreateWindowExW(WS_EX_CLIENTEDGE, L"MDIClient", nullptr,
+                                   WS_CHILD | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 400, 300, hFrame,
+                                   nullptr, hInst, &ccs);
+    ASSERT_NE(hClient, nullptr);
+    zrMDITabsSite site(hFrame, true);
+    Microsoft::WRL::ComPtr<zrMDITabs> tabs = zrMDITabs::Create(&site);
+    site.LoadControl(*tabs.Get());
+    EXPECT_GT(ThunkHeapBlocks(), before);
+    DestroyWindow(hFrame);
+    PumpMessages();
+    tabs->UserControl_Terminate();
+    EXPECT_EQ(ThunkHeapBlocks(), before);
+    tabs->AddRef();
+    EXPECT_EQ(tabs->Release(), 1u);
+}
