@@ -12,9 +12,9 @@ namespace {
 const int kClientWidth = 5355;
 const int kClientHeight = 3540;
 
-const wchar_t kCredit1[] = L"Tab drawing, MDI tracking and reordering.";
-const wchar_t kCredit2[] = L"Window subclassing and off-screen drawing helpers.";
-const wchar_t kNotice[] = L"This component is part of KIVO-CRM-SOFT.\r\nAll rights reserved.";
+const wchar_t kCredit1[] = L"Tabs drawn over MDI.";
+const wchar_t kCredit2[] = L"Subclassing and drawing.";
+const wchar_t kNotice[] = L"Part of KIVO-CRM-SOFT.\r\nAll rights reserved.";
 
 // A dialog template without controls: the box makes its controls itself,
 // at twip positions, when it starts.

@@ -331,6 +331,8 @@ void frmMain::CreateMDIClient() {
                                    WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS |
                                        WS_VSCROLL | WS_HSCROLL,
                                    0, 0, 0, 0, m_hWnd, nullptr, GetModuleHandleW(nullptr), &ccs);
+    // Scroll bars only when pages reach outside the document area.
+    if (m_hMDIClient) ShowScrollBar(m_hMDIClient, SB_BOTH, FALSE);
 }
 
 void frmMain::CreateHostedControls() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ShellResources.h"
+#include "ErrorReport.h"
 #include "ShellTest.h"
 #include "TestFrame.h"
 #include "WinTest.h"
@@ -310,6 +311,69 @@ TEST_F(MainFrameTest, MinimisedFrameKeepsTheGroupWidth) {
     ShowWindow(f.hWnd(), SW_RESTORE);
     PumpMessages();
     EXPECT_EQ(600 - Px(1095) - Px(75), RectInParent(f.Command1).left);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<AppError> g_uLoadReports;
+void RecordLoadReport(const AppError& e) { g_uLoadReports.push_back(e); }
+
+// Start-up: the first page on StartUrl, maximised, the frame shown
+// maximised, and the skin library (beside this executable) attached.
+TEST(MainFrameLoad, OpensTheStartPageMaximisedAndAttachesTheSkin) {
+    g_uLoadReports.clear();
+    ResetErrorReportForTesting();
+    ErrorReporter pOld = SetErrorReporter(RecordLoadReport);
+    {
+        TestFrame f;
+        ASSERT_TRUE(f.Create(true));
+        PumpMessages(100);
+        EXPECT_TRUE(g_uLoadReports.empty());
+        std::vector<HWND> pages = PageWindows(f);
+        ASSERT_EQ(1u, pages.size());
+        ASSERT_EQ(1u, f.m_uNavigations.size());
+        EXPECT_EQ(std::wstring(StartUrl), f.m_uNavigations[0].sUrl);
+        EXPECT_EQ(pages[0], f.m_uNavigations[0].hPage);
+        EXPECT_TRUE(IsZoomed(pages[0]));
+        EXPECT_TRUE(IsWindowVisible(f.hWnd()));
+        EXPECT_TRUE(IsZoomed(f.hWnd()));
+        EXPECT_EQ(pages[0], f.ActiveHwnd);
+        EXPECT_TRUE(GetModuleHandleW(L"ZLV.dll"));
+        // No scroll bars on the document area: the page fills it.
+        EXPECT_FALSE(GetWindowLongW(f.hMDIClient(), GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL));
+        std::wstring sCaption = TextOf(f.hWnd());
+        EXPECT_EQ(0u, sCaption.find(L"KIVOCRM\x7CFB\x7EDF(MainFrame)")) << ToUtf8(sCaption);
+    }
+    PumpMessages();
+    TakeQuitMessage();
+    SetErrorReporter(pOld);
+}
+
+// StartUrl: the service's root path on port 8080 with SID and SNumber
+// holding runs of hexadecimal digits.
+TEST(MainFrameLoad, StartUrlHasTheServicesShape) {
+    std::wstring s = StartUrl;
+    EXPECT_EQ(0u, s.find(L"http://"));
+    size_t host = 7;
+    size_t slash = s.find(L'/', host);
+    ASSERT_NE(std::wstring::npos, slash);
+    EXPECT_EQ(L":8080", s.substr(slash - 5, 5));
+    EXPECT_EQ(L"/?", s.substr(slash, 2));
+    size_t sid = s.find(L"SID=");
+    size_t snumber = s.find(L"&SNumber=");
+    ASSERT_NE(std::wstring::npos, sid);
+    ASSERT_NE(std::wstring::npos, snumber);
+    std::wstring sSid = s.substr(sid + 4, snumber - sid - 4);
+    std::wstring sNumber = s.substr(snumber + 9);
+    for (const std::wstring& v : {sSid, sNumber}) {
+        EXPECT_FALSE(v.empty());
+        EXPECT_EQ(std::wstring::npos, v.find_first_not_of(L"0123456789ABCDEFabcdef")) << ToUtf8(v);
+    }
+    std::wstring p = PortalUrl;
+    EXPECT_EQ(0u, p.find(L"http://"));
+    EXPECT_EQ(std::wstring::npos, p.find(L'/', 7)) << "the portal's address has no path";
 }
 
 }  // namespace
