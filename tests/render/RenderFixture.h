@@ -157,3 +157,4 @@ struct TabBody {
 std::string Hex(COLORREF c);
 
 #define EXPECT_PX(actual, expected) EXPECT_EQ(Hex(actual), Hex(expected))
+#define ASSERT_PX(actual, expected) ASSERT_EQ(Hex(actual), Hex(expected))
