@@ -28,7 +28,7 @@ void AttachSkin(const std::wstring& sPath) {
     if (!hLib) {
         throw AppError(53, ExecutableBaseName(), L"File not found: ZLV.dll");
     }
-    using SkinH_AttachProc = int(WINAPI*)();
+    using SkinH_AttachProc = int (*)();
     auto pAttach = reinterpret_cast<SkinH_AttachProc>(
         reinterpret_cast<void*>(GetProcAddress(hLib, "SkinH_Attach")));
     if (!pAttach) {
