@@ -28,6 +28,31 @@ void DrawLineOn(HDC hDC, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, COLORRE
     LineTo(hDC, X2, Y2);
 }
 
+// The size of an icon's image; 0 x 0 when it cannot be read.
+SIZE IconSize(HICON hIcon) {
+    SIZE size = {0, 0};
+    ICONINFO info = {};
+    if (!GetIconInfo(hIcon, &info)) return size;
+    OwnedBitmap mask(info.hbmMask);
+    OwnedBitmap color(info.hbmColor);
+    BITMAP bm = {};
+    if (color.get() && GetObjectW(color.get(), sizeof(bm), &bm)) {
+        size = {bm.bmWidth, bm.bmHeight};
+    } else if (mask.get() && GetObjectW(mask.get(), sizeof(bm), &bm)) {
+        size = {bm.bmWidth, bm.bmHeight / 2};  // a monochrome icon: AND and XOR masks stacked
+    }
+    return size;
+}
+
+// A copy of the icon scaled to w x h; null when it has that size already
+// (or its size cannot be read, or no copy can be made).
+HICON ScaledIconCopy(HICON hIcon, int32_t w, int32_t h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    SIZE size = IconSize(hIcon);
+    if (!size.cx || !size.cy || (size.cx == w && size.cy == h)) return nullptr;
+    return static_cast<HICON>(CopyImage(hIcon, IMAGE_ICON, w, h, 0));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- surface
@@ -278,6 +303,13 @@ void CMemoryDC::DrawPicture(IPictureDisp* m_PictureF, int32_t x, int32_t y, int3
             pTransparentBlt(m_hDC, x, y, lW, lH, source.get(), 0, 0, lMaskColor, nullptr);
         return;
     }
+
+    // DrawState draws an icon at its own size (and, for the silhouette,
+    // clips it to lW x lH); an icon of another size goes as a copy scaled
+    // to lW x lH, so that it fills its place and no more.
+    OwnedIcon scaled(nType == PICTYPE_ICON ? ScaledIconCopy(static_cast<HICON>(hImage), lW, lH)
+                                           : nullptr);
+    if (scaled.get()) hImage = scaled.get();
 
     UINT uKind = nType == PICTYPE_ICON ? DST_ICON : DST_COMPLEX;
     COLORREF clrShadow = lShadowColor == -1

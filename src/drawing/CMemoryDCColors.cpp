@@ -14,6 +14,13 @@ int32_t Clamp255(int64_t v) {
     return static_cast<int32_t>(std::min<int64_t>(255, std::max<int64_t>(0, v)));
 }
 
+// A value rounded to single precision. The x87 unit keeps products in
+// extended precision unless they are stored; the shift must be a Single.
+float AsSingle(float v) {
+    volatile float stored = v;
+    return stored;
+}
+
 int32_t RgbOf(int32_t r, int32_t g, int32_t b) {
     return r + g * 256 + b * 65536;
 }
@@ -73,7 +80,7 @@ int32_t CMemoryDC::ShiftColor(int32_t lColor, int32_t lValue, bool bIsXP) {
 
 int32_t CMemoryDC::ShiftColorEx(int32_t Color, float PercentInDecimal) {
     // The shift is a single-precision product, as the fraction is.
-    const float d = PercentInDecimal * 255.0f;
+    const float d = AsSingle(PercentInDecimal * 255.0f);
     int32_t red = RoundToLong(static_cast<double>(d) + (Color & 255));
     int32_t green = RoundToLong(static_cast<double>(d) + ((Color / 256) & 255));
     int32_t blue = RoundToLong(static_cast<double>(d) + ((Color / 65536) & 255));

@@ -27,6 +27,22 @@ using OwnedBrush = GdiObject<HBRUSH>;
 using OwnedBitmap = GdiObject<HBITMAP>;
 using OwnedPalette = GdiObject<HPALETTE>;
 
+// Owns an icon: DestroyIcon on exit.
+class OwnedIcon {
+public:
+    explicit OwnedIcon(HICON h = nullptr) : m_h(h) {}
+    ~OwnedIcon() {
+        if (m_h) DestroyIcon(m_h);
+    }
+    OwnedIcon(const OwnedIcon&) = delete;
+    OwnedIcon& operator=(const OwnedIcon&) = delete;
+
+    HICON get() const { return m_h; }
+
+private:
+    HICON m_h;
+};
+
 // Owns a device context made by CreateDC or CreateCompatibleDC: DeleteDC on exit.
 class OwnedDC {
 public:

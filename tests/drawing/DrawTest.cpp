@@ -294,6 +294,39 @@ TEST_F(DrawTest, DrawPictureWithShadowDrawsTheSilhouette) {
     }
 }
 
+// An icon of another size is drawn scaled to its place, plain and as a
+// silhouette, and nothing of it falls outside.
+TEST_F(DrawTest, DrawPictureScalesAnIconToItsPlace) {
+    struct Case {
+        const char* name;
+        int n;  // the icon's own size
+        int32_t lW, lH;
+        bool bShadow;
+    };
+    const Case cases[] = {
+        {"32 x 32 into 16 x 16", 32, 16, 16, false},
+        {"32 x 32 into 16 x 16, silhouette", 32, 16, 16, true},
+        {"48 x 48 into 16 x 16, silhouette", 48, 16, 16, true},
+        {"16 x 16 into 32 x 32", 16, 32, 32, false},
+    };
+    const COLORREF iconColour = RGB(200, 30, 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Clear(kWhite);
+        // Opaque in the left half of the picture, whatever its size.
+        const int half = c.n / 2;
+        ComPtr<IPictureDisp> picture =
+            CMemoryDC::IconToPicture(MakeIcon(iconColour, [&](int x, int) { return x < half; }, c.n));
+        ASSERT_TRUE(picture);
+        dc.DrawPicture(picture.Get(), 2, 1, c.lW, c.lH, c.bShadow);
+        const COLORREF expected = c.bShadow ? Sys(COLOR_BTNSHADOW) : iconColour;
+        EXPECT_TRUE(SurfaceIs([&](int x, int y) {
+            bool in = x >= 2 && x < 2 + c.lW && y >= 1 && y < 1 + c.lH;
+            return in && x - 2 < c.lW / 2 ? expected : kWhite;
+        }));
+    }
+}
+
 TEST_F(DrawTest, DrawPictureOfABitmapCopiesTheRequestedSize) {
     ComPtr<IPictureDisp> picture = MakeBitmapPicture(16, 16, Backdrop);
     ASSERT_TRUE(picture);

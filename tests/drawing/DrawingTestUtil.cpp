@@ -75,17 +75,17 @@ void GdiFill(HDC hDC, int x, int y, int w, int h, COLORREF clr) {
     return ::testing::AssertionFailure() << bad << " pixel(s) differ:" << report;
 }
 
-HICON MakeIcon(COLORREF clr, const std::function<bool(int, int)>& opaque) {
-    const int n = 16;
+HICON MakeIcon(COLORREF clr, const std::function<bool(int, int)>& opaque, int n) {
     uint32_t* pColor = nullptr;
     HBITMAP hColor = MakeDib(n, n, &pColor);
-    // The AND mask: 1 = transparent; rows of 16 bits, word aligned.
-    std::vector<uint8_t> mask(n * 2, 0);
+    // The AND mask: 1 = transparent; rows of n bits, word aligned.
+    const int stride = (n + 15) / 16 * 2;
+    std::vector<uint8_t> mask(static_cast<size_t>(stride * n), 0);
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             bool on = opaque(x, y);
             pColor[y * n + x] = on ? DibPixel(clr) : 0;
-            if (!on) mask[y * 2 + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+            if (!on) mask[static_cast<size_t>(y * stride + x / 8)] |= static_cast<uint8_t>(0x80 >> (x % 8));
         }
     }
     HBITMAP hMask = CreateBitmap(n, n, 1, 1, mask.data());

@@ -54,8 +54,9 @@ void GdiFill(HDC hDC, int x, int y, int w, int h, COLORREF clr);
 ::testing::AssertionResult PixelsAre(HDC hDC, int x, int y, int w, int h,
                                      const std::function<COLORREF(int, int)>& expected);
 
-// A 16 x 16 icon: colour clr where opaque(x, y), transparent elsewhere.
-HICON MakeIcon(COLORREF clr, const std::function<bool(int, int)>& opaque);
+// An n x n icon (16 x 16 by default): colour clr where opaque(x, y),
+// transparent elsewhere.
+HICON MakeIcon(COLORREF clr, const std::function<bool(int, int)>& opaque, int n = 16);
 
 // A bitmap picture (owning its bitmap) with colour(x, y) in every pixel.
 ComPtr<IPictureDisp> MakeBitmapPicture(int w, int h, const std::function<COLORREF(int, int)>& colour);

@@ -106,9 +106,11 @@ TEST_F(SoakTest, NoOperationLeavesGdiObjectsBehind) {
     ComPtr<IFontDisp> fonts[2] = {MakeFont({L"Tahoma", 82500, 400, false, false, false, 0}),
                                   MakeFont({L"Tahoma", 120000, 700, true, false, false, 0})};
     ComPtr<IPictureDisp> icon = CMemoryDC::IconToPicture(MakeIcon(RGB(20, 60, 90), PlusShape));
+    ComPtr<IPictureDisp> bigIcon =
+        CMemoryDC::IconToPicture(MakeIcon(RGB(20, 60, 90), [](int x, int) { return x < 16; }, 32));
     ComPtr<IPictureDisp> bitmap =
         MakeBitmapPicture(16, 16, [&](int x, int y) { return PlusShape(x, y) ? kBlue : kMagenta; });
-    ASSERT_TRUE(fonts[0] && fonts[1] && icon && bitmap);
+    ASSERT_TRUE(fonts[0] && fonts[1] && icon && bigIcon && bitmap);
     PlainDC other(16, 4, kWhite);
 
     struct Case {
@@ -133,6 +135,9 @@ TEST_F(SoakTest, NoOperationLeavesGdiObjectsBehind) {
         {"Font read", [&](int) { dc.Font(); }},
         {"DrawPicture of an icon", [&](int) { dc.DrawPicture(icon.Get(), 0, 0); }},
         {"DrawPicture of an icon's shadow", [&](int) { dc.DrawPicture(icon.Get(), 0, 0, 16, 16, true); }},
+        {"DrawPicture of a larger icon, scaled", [&](int i) {
+             dc.DrawPicture(bigIcon.Get(), 0, 0, 16, 16, (i & 1) != 0);
+         }},
         {"DrawPicture of a bitmap", [&](int) { dc.DrawPicture(bitmap.Get(), 0, 0); }},
         {"DrawPicture with a mask colour", [&](int) {
              dc.DrawPicture(bitmap.Get(), 0, 0, 16, 16, false, -1, static_cast<int32_t>(kMagenta));
