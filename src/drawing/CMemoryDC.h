@@ -41,6 +41,8 @@ public:
     int32_t GetPixel(int32_t x, int32_t y, HDC lhDc = reinterpret_cast<HDC>(-1));
     void DrawGradient(int32_t x, int32_t y, int32_t Width, int32_t Height, int32_t Color1,
                       int32_t Color2, int32_t GradientDirection);
+    // An icon whose own size is not lW x lH is drawn from a copy scaled to
+    // lW x lH, plain or as a one-colour silhouette.
     void DrawPicture(IPictureDisp* m_PictureF, int32_t x, int32_t y, int32_t lW = 16,
                      int32_t lH = 16, bool bShadow = false, int32_t lShadowColor = -1,
                      int32_t lMaskColor = -1);
@@ -50,6 +52,8 @@ public:
 
     // --- text ---
     // Draws in the surface's font and text colour; writes the rectangle back.
+    // (With UNICODE defined, windows.h renames this member DrawTextW in every
+    // file that sees it; callers write DrawText all the same.)
     void DrawText(const std::wstring& sText, int32_t& lLeft, int32_t& lTop, int32_t& lRight,
                   int32_t& lBottom, int32_t lFlags = 0);
     int32_t TextWidth(const std::wstring& sText);

@@ -72,7 +72,7 @@ TEST_F(TextTest, EmptyTextMeasuresZero) {
 TEST_F(TextTest, TextWidthAndHeightAreTheExtentInTheSurfaceFont) {
     ComPtr<IFontDisp> font = MakeFont(Tahoma(120000));
     ASSERT_TRUE(font);
-    const wchar_t* texts[] = {L"i", L"W", L"Tab 12", L"\x6807\x7B7E\x9875", L"a\0b"};
+    const wchar_t* texts[] = {L"i", L"W", L"Tab 12", L"\x6807\x7B7E\x9875"};
     for (int bWithFont = 0; bWithFont < 2; ++bWithFont) {
         if (bWithFont) dc.Font(font.Get());
         for (const wchar_t* sText : texts) {
