@@ -5,7 +5,7 @@
 //           [x=N] [y=N] [w=N] [h=N]
 //
 // STYLE is 0..4 (default 4); "all" opens five frames stacked on the screen,
-// styles 0 to 4 from the top. The events of the control and every change of
+// styles 0 to 4 from the top, as wide as the screen unless w= is given. The events of the control and every change of
 // its layout and mouse state are written to FILE (default: standard output).
 #include "frmDemo.h"
 
@@ -33,6 +33,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int) {
     int argc = 0;
     wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
     int lPositional = 0;
+    bool bWidthGiven = false;
     for (int i = 1; argv && i < argc; ++i) {
         const wchar_t* a = argv[i];
         if (std::wcscmp(a, L"all") == 0) {
@@ -52,6 +53,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int) {
             options.y = _wtoi(a + 2);
         } else if (StartsWith(a, L"w=")) {
             options.w = _wtoi(a + 2);
+            bWidthGiven = true;
         } else if (StartsWith(a, L"h=")) {
             options.h = _wtoi(a + 2);
         } else if (lPositional == 0) {
@@ -75,7 +77,7 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int) {
             o.lStyle = lStyle;
             o.x = 0;
             o.y = lStyle * h;
-            o.w = GetSystemMetrics(SM_CXSCREEN);
+            o.w = bWidthGiven ? options.w : GetSystemMetrics(SM_CXSCREEN);
             o.h = h;
             frames.push_back(std::make_unique<frmDemo>(o, pLog, lStyle));
         }
