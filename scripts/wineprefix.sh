@@ -16,6 +16,11 @@ wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debu
 wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Auto /t REG_SZ /d 0 /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+# Wine's own faces (Tahoma, Marlett, MS Sans Serif, ...) from fonts-wine:
+# this Wine build does not find them by itself, and the tab strip draws its
+# button glyphs in Marlett.
+mkdir -p "$prefix/drive_c/windows/Fonts"
+cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
 # Chinese captions: link the CJK font (fonts-wqy-microhei) behind the faces
 # that the program and Wine's own dialogs use, so that Chinese text is drawn
 # instead of boxes.
