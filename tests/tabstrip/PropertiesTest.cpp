@@ -146,6 +146,13 @@ TEST_F(PropertiesTest, PersistenceRoundTrip) {
     site.LoadControl(*tabs.Get());
     ComPtr<IFontDisp> arial = MakeFont(OtherFace(), 120000, FW_BOLD);
     const std::wstring face = FactsOf(arial.Get()).name;
+    // The store keeps a clone; the system's clone reports the size of the
+    // font it realised, which may differ from the size asked for.
+    ComPtr<IFont> asFont, clone;
+    ASSERT_TRUE(SUCCEEDED(arial->QueryInterface(IID_IFont, reinterpret_cast<void**>(asFont.GetAddressOf()))));
+    ASSERT_TRUE(SUCCEEDED(asFont->Clone(clone.GetAddressOf())));
+    CY cloneSize = {};
+    clone->get_Size(&cloneSize);
     tabs->Style(1);
     tabs->ShowFocusRect(true);
     tabs->DrawIcons(false);
@@ -162,7 +169,8 @@ TEST_F(PropertiesTest, PersistenceRoundTrip) {
     EXPECT_FALSE(again->DrawIcons());
     FontFacts f = FactsOf(again->Font().Get());
     EXPECT_EQ(f.name, face);
-    EXPECT_EQ(f.size, 120000);
+    EXPECT_EQ(f.size, cloneSize.int64);
+    EXPECT_NEAR(static_cast<double>(f.size), 120000.0, 10000.0);
     EXPECT_EQ(f.weight, FW_BOLD);
     // The loaded font is an object of its own, not the one saved.
     EXPECT_NE(again->Font().Get(), arial.Get());
