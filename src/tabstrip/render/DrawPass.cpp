@@ -83,12 +83,22 @@ long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
     }
     long lActive = 0;
     int32_t x = lFirstLeft;
+    // The bold setting goes to the font object for every tab; the surface is
+    // given the font again only when that setting changes, since tabs of the
+    // same weight would get the same GDI font.
+    int lGiven = -1;
+    Microsoft::WRL::ComPtr<IFont> pFont;
+    if (m_oFont) m_oFont.As(&pFont);
     for (long i = 1; i <= n; ++i) {
         const HWND hTab = ToHwnd(m_cTabs.Item(i));
         m_sCaption = modSystem::GetWindowCaption(hTab);
         const bool bActive = (hTab == hActive);
         if (bActive) lActive = i;
-        SetTabFont(bActive);
+        if (pFont) pFont->put_Bold(bActive ? TRUE : FALSE);
+        if (m_oFont && lGiven != static_cast<int>(bActive)) {
+            m_oTabDC->Font(m_oFont.Get());
+            lGiven = bActive;
+        }
         RECT& r = m_uTabRects[static_cast<size_t>(i)];
         r.left = x;
         r.top = 3;
