@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 const IID IID_ISubclassingSink = {0x012A34BE, 0x6FB0, 0x418A,
                                   {0xA9, 0x4F, 0x93, 0xB7, 0x40, 0x50, 0xA6, 0x80}};
@@ -137,6 +138,8 @@ bool CEasySubclass_v1::UnSubclass() {
         if (!m_bDontFree) {
             HeapFree(ThunkHeap(), 0, reinterpret_cast<void*>(m_lThunkAddress));
             m_lThunkAddress = 0;
+        } else {
+            RetireBlock();
         }
     }
 
@@ -271,6 +274,36 @@ int32_t CEasySubclass_v1::GetWndProc(HWND hWnd) const {
 int32_t CEasySubclass_v1::SetWndProc(HWND hWnd, int32_t lProc) const {
     return m_bUnicode ? SetWindowLongW(hWnd, GWL_WNDPROC, lProc)
                       : SetWindowLongA(hWnd, GWL_WNDPROC, lProc);
+}
+
+namespace {
+// Blocks taken out of their window's chain while they may still be running
+// (DontFree): nothing calls them any more, but the message that called
+// UnSubclass may still be on its way back through one of them.
+std::vector<int32_t>& RetiredBlocks() {
+    static std::vector<int32_t> blocks;
+    return blocks;
+}
+}  // namespace
+
+// The block is out of the window's chain: it stays a pass-through for the
+// message that may still be running in it, never frees itself (heap slot 0,
+// so that a WM_NCDESTROY in flight cannot release it twice), and waits for
+// ReleaseRetiredBlocks.
+void CEasySubclass_v1::RetireBlock() {
+    int32_t lHeap = m_uThunk.lHeap;
+    m_uThunk.lHwnd = 0;
+    m_uThunk.lHeap = 0;
+    CopyImageToBlock();
+    m_uThunk.lHeap = lHeap;
+    RetiredBlocks().push_back(m_lThunkAddress);
+    m_lThunkAddress = 0;
+}
+
+void CEasySubclass_v1::ReleaseRetiredBlocks() {
+    for (int32_t lBlock : RetiredBlocks())
+        HeapFree(ThunkHeap(), 0, reinterpret_cast<void*>(lBlock));
+    RetiredBlocks().clear();
 }
 
 void CEasySubclass_v1::CopyImageToBlock() {

@@ -57,6 +57,13 @@ public:
     // account for blocks with HeapWalk).
     static HANDLE ThunkHeap();
 
+    // Frees the blocks that UnSubclass took out of their window's chain while
+    // DontFree was set (such a block may still be running the message that
+    // called UnSubclass, so it cannot be freed there). Call it only where no
+    // window procedure of this thread is running: from the outermost message
+    // loop, for example after it ended.
+    static void ReleaseRetiredBlocks();
+
     // Tests only: the run-state probe that Subclass puts in the probe slot
     // (0 = none, the normal case in the program). A probe is a __stdcall
     // function without arguments returning 0, 2 or anything else.
@@ -87,6 +94,7 @@ private:
     static int32_t FindMsg(const std::vector<int32_t>& uList, int32_t uMsg);
     bool RefreshThunk();
     void CopyImageToBlock();
+    void RetireBlock();
     int32_t GetWndProc(HWND hWnd) const;  // with the window's character set
     int32_t SetWndProc(HWND hWnd, int32_t lProc) const;
     void FreeMsgBlock();

@@ -455,9 +455,43 @@ TEST_F(SubclassTest, DontFreeLeavesTheBlockBehindAsAPassThrough) {
     Events().clear();
     EXPECT_EQ(0x1006, CallWindowProcA(reinterpret_cast<WNDPROC>(lBlock), m_hWnd, M1, 6, 0));
     EXPECT_EQ((std::vector<std::string>{"P M1 w6"}), Events()) << Join(Events());
-    // Nothing calls it here any more: the test frees it.
-    HeapFree(CEasySubclass_v1::ThunkHeap(), 0, reinterpret_cast<void*>(lBlock));
+    // Nothing calls it any more: it waits to be released from a safe place.
+    CEasySubclass_v1::ReleaseRetiredBlocks();
+    EXPECT_FALSE(IsLiveThunkBlock(lBlock));
     EXPECT_EQ(m_lBlocksBefore, CountThunkBlocks());
+    EXPECT_TRUE(HeapValidate(CEasySubclass_v1::ThunkHeap(), 0, nullptr));
+}
+
+// UnSubclass called by the window's own procedure while WM_NCDESTROY runs
+// through the thunk: the running block must neither be freed under it nor
+// free itself a second time once it is retired.
+namespace {
+CEasySubclass_v1* g_pUnSubclassOnNcDestroy = nullptr;
+LRESULT CALLBACK UnSubclassingProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg == WM_NCDESTROY && g_pUnSubclassOnNcDestroy) g_pUnSubclassOnNcDestroy->UnSubclass();
+    return DefWindowProcW(hWnd, uMsg, wParam, lParam);
+}
+}  // namespace
+
+TEST_F(SubclassTest, UnSubclassFromInsideNcDestroyWithDontFree) {
+    RegisterTestClass(L"PlumbingUnSubclassingWindow", UnSubclassingProc);
+    for (int i = 0; i < 200; ++i) {
+        HWND hWnd = CreateWindowExW(0, L"PlumbingUnSubclassingWindow", L"", 0, 0, 0, 10, 10,
+                                    HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(nullptr, hWnd);
+        CEasySubclass_v1 sc;
+        sc.AddAfterMsgs({WM_NCDESTROY});
+        ASSERT_TRUE(sc.Subclass(reinterpret_cast<int32_t>(hWnd), m_oSink, false, true));
+        g_pUnSubclassOnNcDestroy = &sc;
+        DestroyWindow(hWnd);
+        g_pUnSubclassOnNcDestroy = nullptr;
+        EXPECT_EQ(0, sc.hWnd());
+        EXPECT_EQ(m_lBlocksBefore + 1, CountThunkBlocks());
+        CEasySubclass_v1::ReleaseRetiredBlocks();
+        ASSERT_EQ(m_lBlocksBefore, CountThunkBlocks());
+    }
+    EXPECT_TRUE(HeapValidate(CEasySubclass_v1::ThunkHeap(), 0, nullptr));
+    EXPECT_EQ(1, m_oSink->RefCount());
 }
 
 // ---- The window destroyed while subclassed ---------------------------------
