@@ -21,11 +21,13 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/
 # button glyphs in Marlett.
 mkdir -p "$prefix/drive_c/windows/Fonts"
 cp /usr/share/wine/fonts/*.ttf "$prefix/drive_c/windows/Fonts/" 2>/dev/null || true
-# Chinese captions: link the CJK font (fonts-wqy-microhei) behind the faces
-# that the program and Wine's own dialogs use, so that Chinese text is drawn
-# instead of boxes.
-for face in "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "MS Sans Serif" "Microsoft Sans Serif" \
-            "Verdana" "Trebuchet MS" "Arial" "Segoe UI"; do
+# Chinese captions: Tahoma (the user-interface fonts) and the faces that
+# fontconfig stands in for missing Windows faces (Verdana, Trebuchet MS, ...)
+# get the CJK font (fonts-wqy-microhei) linked behind them, so that Chinese
+# text is drawn instead of boxes. Only characters those faces lack come from
+# the link: Latin text and its metrics stay as they were. (A link on a face
+# that is not installed would replace that face outright.)
+for face in "Tahoma" "Tahoma Bold" "Liberation Sans" "Liberation Sans Bold" "DejaVu Sans" "DejaVu Sans Bold"; do
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
         /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
 done

@@ -296,7 +296,7 @@ void frmMain::CreateToolbar2() {
                                WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_TABSTOP,
                                TwipsToPixelsX(kPicture1Left), TwipsToPixelsY(kPicture1Top),
                                TwipsToPixelsX(kPicture1Width), TwipsToPixelsY(kPicture1Height),
-                               Toolbar2, nullptr, hInst, this);
+                               Toolbar2, nullptr, hInst, nullptr);
     if (!Command1 || !Picture1) return;
 
     m_oAddressIcon.Reset(static_cast<HICON>(
