@@ -160,6 +160,9 @@ void frmDemo::OpenPages() {
                                       CW_USEDEFAULT, CW_USEDEFAULT, 300, 160, m_hClient, hInst, 0);
         if (!hPage) continue;
         m_hPages.push_back(hPage);
+        // As a page opened by the user would be: activated, which draws the
+        // band and gives the page its tab at the right end.
+        SendMessageW(m_hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hPage), 0);
         if (!m_options.bIcons) continue;
         // Pages 1, 4, 7...: a small icon; 2, 5, 8...: a large one only;
         // the others none, so that all three ways to a tab icon show.

@@ -312,6 +312,48 @@ TEST_F(RenderTest, ErrorOutOfAColorChangedHandlerEndsThePassAtTheCaller) {
     EXPECT_PX(WinPx(RowToWindowX(Tab(TabIndex(b)).left - 15), kS - 4), RGB(127, 157, 185));
 }
 
+TEST_F(RenderTest, HandlerThatClosesAWindowAndDrawsAgainStopsTheOuterPass) {
+    CreateFrame();
+    LoadControl(4);
+    HWND a = NewChild(L"Alpha");
+    HWND b = NewChild(L"Beta");
+    HWND c = NewChild(L"Gamma");
+    Activate(c);
+    Draw();
+    // The next pass raises ColorChanged; its handler closes a window and
+    // draws the band itself, so the outer pass finds a shorter tab list.
+    Access::LastActive(*m_tabs.Get()) = a;
+    bool bDone = false;
+    m_events.m_onColorChanged = [&] {
+        if (bDone) return;
+        bDone = true;
+        SendMessageW(m_hClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(b), 0);
+        Draw();
+    };
+    EXPECT_NO_THROW(Draw());
+    m_events.m_onColorChanged = nullptr;
+    EXPECT_TRUE(bDone);
+    EXPECT_EQ(TabCount(), 2);
+    EXPECT_EQ(Access::TabRects(*m_tabs.Get()).size(), 3u);
+    EXPECT_EQ(TabIndex(b), 0);
+    // The band shows the two remaining tabs as the inner pass drew them.
+    const RECT r2 = Tab(2);
+    EXPECT_PX(WinPx(RowToWindowX(r2.right - 1), 12), RowPx(r2.right - 1, 12));
+    EXPECT_PX(RowPx(r2.right + 4, 12), Sys(COLOR_BTNFACE));
+}
+
+TEST_F(RenderTest, DesignerDrawsNothingAndKeepsTheSlots) {
+    CreateFrame();
+    m_site = std::make_unique<zrMDITabsSite>(m_hFrame, false);
+    m_tabs = zrMDITabs::Create(m_site.get());
+    m_site->LoadControl(*m_tabs.Get());
+    NewChild(L"Alpha");
+    m_tabs->Style(0);
+    m_tabs->Style(2);
+    EXPECT_EQ(Access::Slots(*m_tabs.Get()), std::vector<int32_t>(12, 0));
+    EXPECT_EQ(TabCount(), 0);
+}
+
 // --- tab icons ---
 
 TEST_F(RenderTest, WindowWithoutIconShowsTheDefaultPicture) {

@@ -33,6 +33,7 @@ int Channel(COLORREF c, int shift) { return static_cast<int>((c >> shift) & 0xFF
 void RenderEvents::ColorChanged(int32_t& Color) {
     m_lColors.push_back(Color);
     if (m_bReplace) Color = m_lReplacement;
+    if (m_onColorChanged) m_onColorChanged();
     if (m_bThrow) throw AppError(5000, L"test", L"raised by the handler");
 }
 

@@ -12,6 +12,7 @@
 #include <windows.h>
 #include <wrl/client.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,7 @@ public:
     bool m_bReplace = false;         // write m_lReplacement into Color
     int32_t m_lReplacement = 0;
     bool m_bThrow = false;           // raise an error out of the handler
+    std::function<void()> m_onColorChanged;  // run inside the handler
 };
 
 extern const wchar_t kRenderFrameClass[];
