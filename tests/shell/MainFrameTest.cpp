@@ -377,3 +377,62 @@ TEST(MainFrameLoad, StartUrlHasTheServicesShape) {
 }
 
 }  // namespace
+
+namespace {
+
+// The glyph of one character in a font, as black-on-white pixels.
+std::vector<COLORREF> GlyphPixels(HFONT hFont, wchar_t ch) {
+    HDC hScreen = GetDC(nullptr);
+    HDC hDC = CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, 32, 32);
+    ReleaseDC(nullptr, hScreen);
+    HGDIOBJ hOldBitmap = SelectObject(hDC, hBitmap);
+    HGDIOBJ hOldFont = SelectObject(hDC, hFont);
+    RECT rc = {0, 0, 32, 32};
+    FillRect(hDC, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(hDC, RGB(0, 0, 0));
+    SetBkMode(hDC, TRANSPARENT);
+    TextOutW(hDC, 2, 2, &ch, 1);
+    std::vector<COLORREF> out;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) out.push_back(GetPixel(hDC, x, y));
+    SelectObject(hDC, hOldFont);
+    SelectObject(hDC, hOldBitmap);
+    DeleteObject(hBitmap);
+    DeleteDC(hDC);
+    return out;
+}
+
+// Chinese captions are drawn, not boxes: two different characters in the
+// fonts of the captions give two different, non-empty glyphs (a face without
+// them draws the same missing-glyph box for both).
+TEST(ChineseCaptions, AreDrawnInTheInterfaceFonts) {
+    NONCLIENTMETRICSW ncm = {};
+    ncm.cbSize = sizeof(ncm);
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(ncm), &ncm, 0));
+    struct Face {
+        const char* sName;
+        LOGFONTW lf;
+    };
+    LOGFONTW verdana = ncm.lfMessageFont;
+    lstrcpyW(verdana.lfFaceName, L"Verdana");  // the about box's button
+    const Face faces[] = {
+        {"message font", ncm.lfMessageFont},
+        {"caption font", ncm.lfCaptionFont},
+        {"Verdana", verdana},
+    };
+    std::vector<COLORREF> white(32 * 32, RGB(255, 255, 255));
+    for (const Face& face : faces) {
+        SCOPED_TRACE(face.sName);
+        HFONT hFont = CreateFontIndirectW(&face.lf);
+        ASSERT_TRUE(hFont);
+        std::vector<COLORREF> a = GlyphPixels(hFont, L'\x540E');  // 后
+        std::vector<COLORREF> b = GlyphPixels(hFont, L'\x9000');  // 退
+        DeleteObject(hFont);
+        EXPECT_TRUE(a != white) << "nothing drawn";
+        EXPECT_TRUE(b != white) << "nothing drawn";
+        EXPECT_TRUE(a != b) << "both drawn as the same box";
+    }
+}
+
+}  // namespace
