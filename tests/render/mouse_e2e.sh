@@ -121,62 +121,85 @@ expect_field() {
 # --- many tabs: hover, the held scroll button, tab presses and clicks ---
 
 start_demo 4 20 icons
-[ "$(field scroll)" = 0 ] || fail "the row starts scrolled"
 
-# Hover lights the scroll-right button and takes the capture; leaving gives it back.
-move "$(button_x right)" "$(band_y)"
-expect_field hot 2 "hover over the scroll-right button lights it"
+# The last page opened is active: its tab is scrolled into view at the right end.
+set -- $(tab_rect "$(tab_count)")
+s=$(field scroll)
+if [ "$s" -gt 0 ] && [ $(($2 - s)) = $((GW - 49)) ]; then
+    pass "the active last tab ends at W - 49 (scroll $s)"
+else
+    fail "the active last tab: right edge $2, scroll $s, window width $GW"
+fi
+
+# Hover lights the scroll-left button and takes the capture; leaving gives it back.
+move "$(button_x left)" "$(band_y)"
+expect_field hot 1 "hover over the scroll-left button lights it"
 expect_field capture 1 "hover takes the mouse capture"
 move $((GX + 200)) $((GY + 150))
 expect_field hot 0 "leaving the button unlights it"
 expect_field capture 0 "leaving the button gives the capture back"
 
-# A disabled button (nothing to scroll left) does not light up.
-move "$(button_x left)" "$(band_y)"
-expect_field hot 0 "the disabled scroll-left button stays dark"
+# A disabled button (nothing more to scroll right) does not light up.
+move "$(button_x right)" "$(band_y)"
+expect_field hot 0 "the disabled scroll-right button stays dark"
+expect_field capture 0 "the disabled button takes no capture"
 move $((GX + 200)) $((GY + 150))
 
 # The held scroll button scrolls at once, repeats, pauses off the button and
 # resumes on it.
-move "$(button_x right)" "$(band_y)"
+s0=$(field scroll)
+move "$(button_x left)" "$(band_y)"
 xdotool mousedown 1
 sleep 0.05
-s0=$(field scroll)
-sleep 0.4
 s1=$(field scroll)
-[ "$s0" -ge 33 ] 2>/dev/null && pass "pressing scroll-right scrolls at once ($s0)" ||
-    fail "pressing scroll-right did not scroll at once: $s0"
-[ "$s1" -gt "$s0" ] 2>/dev/null && pass "holding it repeats ($s0 -> $s1)" ||
-    fail "holding scroll-right did not repeat: $s0 -> $s1"
-move $((GX + 200)) "$(band_y)"
-s2=$(field scroll)
 sleep 0.4
+s2=$(field scroll)
+[ "$s1" -le $((s0 - 33)) ] 2>/dev/null && pass "pressing scroll-left scrolls at once ($s0 -> $s1)" ||
+    fail "pressing scroll-left did not scroll at once: $s0 -> $s1"
+[ "$s2" -lt "$s1" ] 2>/dev/null && pass "holding it repeats ($s1 -> $s2)" ||
+    fail "holding scroll-left did not repeat: $s1 -> $s2"
+move $((GX + 200)) "$(band_y)"
 s3=$(field scroll)
-[ "$s3" = "$s2" ] && pass "off the button the repeat pauses ($s3)" ||
-    fail "the repeat went on off the button: $s2 -> $s3"
-expect_field pressed 2 "the button stays held off it"
-move "$(button_x right)" "$(band_y)"
-sleep 0.2
+sleep 0.4
 s4=$(field scroll)
-[ "$s4" -gt "$s3" ] 2>/dev/null && pass "back on the button the repeat resumes ($s3 -> $s4)" ||
-    fail "the repeat did not resume: $s3 -> $s4"
+[ "$s4" = "$s3" ] && pass "off the button the repeat pauses ($s4)" ||
+    fail "the repeat went on off the button: $s3 -> $s4"
+expect_field pressed 1 "the button stays held off it"
+move "$(button_x left)" "$(band_y)"
+sleep 0.1
+s5=$(field scroll)
+[ "$s5" -lt "$s4" ] 2>/dev/null && pass "back on the button the repeat resumes ($s4 -> $s5)" ||
+    fail "the repeat did not resume: $s4 -> $s5"
+i=0
+while [ "$(field scroll)" != 0 ] && [ $i -lt 60 ]; do sleep 0.1; i=$((i + 1)); done
+expect_field scroll 0 "held, it scrolls back to the start"
 xdotool mouseup 1
 settle
 expect_field pressed 0 "the release ends the hold"
-s5=$(field scroll)
-sleep 0.3
-[ "$(field scroll)" = "$s5" ] && pass "no repeat after the release" || fail "scrolling went on after the release"
 move $((GX + 200)) $((GY + 150))
 expect_field capture 0 "the capture is given back after the hold"
 
-# Scroll back to the start with the left button, held until it stops.
-move "$(button_x left)" "$(band_y)"
-xdotool mousedown 1
-i=0
-while [ "$(field scroll)" != 0 ] && [ $i -lt 60 ]; do sleep 0.1; i=$((i + 1)); done
-xdotool mouseup 1
+# A click on scroll-right scrolls at once (a step for each 50 ms it is held)
+# and nothing more after the release; a click on scroll-left scrolls back.
+move "$(button_x right)" "$(band_y)"
+expect_field hot 2 "at the start the scroll-right button lights up"
+xdotool click 1
 settle
-expect_field scroll 0 "holding scroll-left scrolls back to the start"
+s6=$(field scroll)
+sleep 0.3
+if [ "$s6" -ge 33 ] && [ $((s6 % 33)) = 0 ] && [ "$(field scroll)" = "$s6" ]; then
+    pass "a click on scroll-right scrolls in steps of 33 and stops ($s6)"
+else
+    fail "a click on scroll-right: $s6 then $(field scroll)"
+fi
+move "$(button_x left)" "$(band_y)"
+xdotool click 1
+settle
+[ "$(field scroll)" -lt "$s6" ] && pass "a click on scroll-left scrolls back ($(field scroll))" ||
+    fail "a click on scroll-left: $s6 -> $(field scroll)"
+i=0
+while [ "$(field scroll)" != 0 ] && [ $i -lt 5 ]; do xdotool click 1; settle; i=$((i + 1)); done
+expect_field scroll 0 "back at the start"
 move $((GX + 200)) $((GY + 150))
 
 # A press on a tab activates its page before the release.
