@@ -335,9 +335,23 @@ void frmMain::CreateMDIClient() {
     if (m_hMDIClient) ShowScrollBar(m_hMDIClient, SB_BOTH, FALSE);
 }
 
+// The tab strip is created once the MDI client exists and before Load: it
+// finds the client, takes its edge away and subclasses it and the frame. The
+// frame's stored design holds no property of it, so it runs with its
+// defaults.
 void frmMain::CreateHostedControls() {
-    // Controls hosted on the frame over the document area are created here:
-    // the MDI client exists (hMDIClient()) and Load has not run yet.
+    m_oTabsSite = std::make_unique<zrMDITabsSite>(m_hWnd, true);
+    Microsoft::WRL::ComPtr<zrMDITabs> oTabs = zrMDITabs::Create(m_oTabsSite.get());
+    zrMDITabs1 = oTabs.Get();
+    m_oTabsSite->LoadControl(*zrMDITabs1.Get());
+}
+
+// While the MDI client still exists: the tab strip detaches its subclassers
+// and gives the client its edge back.
+void frmMain::TerminateHostedControls() {
+    if (!zrMDITabs1) return;
+    zrMDITabs1->UserControl_Terminate();
+    zrMDITabs1.Reset();
 }
 
 void frmMain::PlaceControls() {
@@ -383,6 +397,7 @@ void frmMain::Unload() {
 }
 
 void frmMain::OnDestroy() {
+    TerminateHostedControls();
     if (Toolbar2) RemoveWindowSubclass(Toolbar2, Toolbar2Proc, kSubclassId);
     if (Text1) RemoveWindowSubclass(Text1, Text1Proc, kSubclassId);
     PostQuitMessage(0);

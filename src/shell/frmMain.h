@@ -6,9 +6,12 @@
 #include <commctrl.h>
 #include <exdisp.h>
 
+#include <memory>
 #include <string>
 
 #include "Handles.h"
+#include "zrMDITabs.h"
+#include "zrMDITabsSite.h"
 
 class frmWebBrowser;
 
@@ -81,6 +84,9 @@ public:
     HWND Text1 = nullptr;
     HWND Command1 = nullptr;
     HIMAGELIST ImageList1 = nullptr;
+    // The tab strip over the document area. The frame stores no property of
+    // it, calls none of its methods and handles none of its events.
+    ComPtr<zrMDITabs> zrMDITabs1;
 
 protected:
     // Tells a new page's browser control where to go (NewPage's last step).
@@ -105,6 +111,7 @@ private:
     void CreateToolbar2();
     void CreateMDIClient();
     void CreateHostedControls();
+    void TerminateHostedControls();
     void PlaceControls();
 
     HWND m_hWnd = nullptr;
@@ -115,4 +122,5 @@ private:
     IconHandle m_oIconBig;
     IconHandle m_oIconSmall;
     IconHandle m_oAddressIcon;
+    std::unique_ptr<zrMDITabsSite> m_oTabsSite;  // the tab strip's container
 };

@@ -2,6 +2,8 @@
 // scroll buttons with their auto-repeat timer, and tab reordering by drag.
 #include "zrMDITabs.h"
 
+#include "ErrorReport.h"
+
 #include <cstdlib>
 #include <stdexcept>
 
@@ -327,6 +329,7 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
 // Auto-repeat of a held scroll button; it follows the hot button, so the
 // ticks pause while the cursor is off the button.
 void zrMDITabs::m_oTimer_Timer() {
+    Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
         if (CanScrollLeft() && m_lHotButton == 1) {
             ScrollLeft();
@@ -336,5 +339,6 @@ void zrMDITabs::m_oTimer_Timer() {
             Redraw(m_hMDIClient);
         }
     } catch (...) {
+        ReportCurrentException(L"zrMDITabs");
     }
 }

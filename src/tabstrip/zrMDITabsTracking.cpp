@@ -3,6 +3,8 @@
 // sequences.
 #include "zrMDITabs.h"
 
+#include "ErrorReport.h"
+
 #include <cstring>
 
 namespace {
@@ -14,13 +16,16 @@ const int32_t kBorder = 3;  // left, right and bottom non-client border
 // ---------------------------------------------------------------------------
 // ISubclassingSink. The thunk ignores what these return and has no unwind
 // information, so nothing may leave them by an exception: an error ends the
-// handling of that one message.
+// handling of that one message and goes to the program's error report.
 // ---------------------------------------------------------------------------
 
 HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lReturn,
                                             int32_t* hWnd, int32_t* uMsg, int32_t* wParam,
                                             int32_t* lParam) {
     (void)hWnd;
+    // A handler may end with the control released (the close button closes
+    // the last page, which ends the program and terminates the control).
+    Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
         switch (*uMsg) {
             case WM_ACTIVATE: OnFrameActivate(*wParam); break;
@@ -30,6 +35,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
             default: break;
         }
     } catch (...) {
+        ReportCurrentException(L"zrMDITabs");
         return E_FAIL;
     }
     return S_OK;
@@ -38,6 +44,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
 HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32_t uMsg,
                                            int32_t wParam, int32_t lParam) {
     (void)hWnd;
+    Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
         switch (uMsg) {
             case WM_SYSCOLORCHANGE: SetStyleColors(); break;
@@ -60,6 +67,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
             default: break;
         }
     } catch (...) {
+        ReportCurrentException(L"zrMDITabs");
         return E_FAIL;
     }
     return S_OK;
