@@ -76,6 +76,14 @@ void Check(HRESULT hr) {
 
 }  // namespace
 
+// Right-to-left reading order applies to text in a Hebrew or Arabic font
+// only, as Windows documents for DT_RTLREADING; some systems (Wine) apply it
+// to any font, which turns "Loading..." into "...Loading".
+static UINT ReadingOrderFlag(HDC hDC) {
+    int nCharset = GetTextCharset(hDC);
+    return (nCharset == HEBREW_CHARSET || nCharset == ARABIC_CHARSET) ? DT_RTLREADING : 0;
+}
+
 void CMemoryDC::DrawText(const std::wstring& sText, int32_t& lLeft, int32_t& lTop,
                          int32_t& lRight, int32_t& lBottom, int32_t lFlags) {
     GuardOperation(L"DrawText", [&] {
@@ -86,7 +94,7 @@ void CMemoryDC::DrawText(const std::wstring& sText, int32_t& lLeft, int32_t& lTo
         if (pIsUnicodePlatform()) {
             std::vector<wchar_t> text(sText.begin(), sText.end());
             text.resize(sText.size() + kModifyStringRoom, L'\0');
-            ::DrawTextW(m_hDC, text.data(), -1, &rc, static_cast<UINT>(lFlags) | DT_RTLREADING);
+            ::DrawTextW(m_hDC, text.data(), -1, &rc, static_cast<UINT>(lFlags) | ReadingOrderFlag(m_hDC));
         } else {
             std::string sAnsi = ToAnsi(sText);
             int n = TextLength(sAnsi.size());

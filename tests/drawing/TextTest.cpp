@@ -144,6 +144,36 @@ TEST_F(TextTest, DrawTextDrawsInTheTextColourWithoutBackground) {
     EXPECT_EQ(0, magenta) << "no background colour";
 }
 
+// Left-to-right text in a Latin font reads left to right: the trailing dots
+// of "Loading..." stay at its end, as plain DrawTextW puts them.
+TEST_F(TextTest, DrawTextKeepsLatinTextInItsReadingOrder) {
+    ComPtr<IFontDisp> font = MakeFont(Tahoma(82500));
+    dc.Font(font.Get());
+    GdiFill(dc.hDc(), 0, 0, 200, 40, kWhite);
+    const std::wstring sText = L"Loading...";
+    int32_t l = 0, t = 0, r = 200, b = 40;
+    dc.DrawText(sText, l, t, r, b, DT_SINGLELINE);
+
+    CMemoryDC ref;
+    ref.Width(200);
+    ref.Height(40);
+    ref.Font(font.Get());
+    GdiFill(ref.hDc(), 0, 0, 200, 40, kWhite);
+    RECT rc = {0, 0, 200, 40};
+    ::DrawTextW(ref.hDc(), sText.c_str(), -1, &rc, DT_SINGLELINE);
+
+    int differ = 0, ink = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            COLORREF c = ::GetPixel(dc.hDc(), x, y);
+            differ += c != ::GetPixel(ref.hDc(), x, y);
+            ink += c != kWhite;
+        }
+    }
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(0, differ);
+}
+
 // DT_MODIFYSTRING lets DrawText write the shortened text into its argument;
 // the caller's text stays as it was.
 TEST_F(TextTest, DrawTextNeverWritesIntoTheCallersText) {
