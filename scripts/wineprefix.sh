@@ -6,8 +6,14 @@
 set -e
 prefix="$1"
 : "${prefix:?usage: wineprefix.sh DIR}"
-if [ -f "$prefix/.ready" ]; then
+# Bump this when the set-up below changes: an older prefix is made anew.
+version=3
+if [ "$(cat "$prefix/.ready" 2>/dev/null)" = "$version" ]; then
     exit 0
+fi
+# Only ever remove what is recognisably an older prefix of ours.
+if [ -d "$prefix/drive_c" ] && [ -e "$prefix/.ready" ]; then
+    rm -rf "$prefix"
 fi
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
 # The mono and gecko installers would ask questions; we need neither.
@@ -32,4 +38,4 @@ for face in "Tahoma" "Tahoma Bold" "Liberation Sans" "Liberation Sans Bold" "Dej
         /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
 done
 wineserver -w
-touch "$prefix/.ready"
+echo "$version" > "$prefix/.ready"
