@@ -282,3 +282,35 @@ TEST_F(RenderTest, Style3ColoursRepeatAfterEightTabs) {
         EXPECT_PX(RowPx(x, y), static_cast<COLORREF>(Access::Colors(o)[k - 1])) << "tab " << i;
     }
 }
+
+TEST_F(RenderTest, HitTestAfterADrawGivesSharedColumnsToTheLowerTab) {
+    CreateFrame();
+    LoadControl(4);
+    NewChild(L"Alpha");
+    HWND b = NewChild(L"Beta");
+    NewChild(L"Gamma");
+    Activate(b);
+    Draw();
+    zrMDITabs& o = *m_tabs.Get();
+    auto hit = [&](int x, int y, int32_t& lButton) {
+        CursorToStrip(x, y);
+        int32_t lTab = -1;
+        lButton = -1;
+        Access::HitTest(o, lButton, lTab);
+        return lTab;
+    };
+    int32_t c = -1;
+    const RECT r1 = Tab(1), r2 = Tab(2);
+    ASSERT_EQ(r2.left, r1.right - 1);
+    EXPECT_EQ(hit(r2.left, 12, c), 1);       // the shared column
+    EXPECT_EQ(hit(r1.right, 12, c), 1);      // edges count as inside
+    EXPECT_EQ(hit(r1.right + 1, 12, c), 2);
+    EXPECT_EQ(hit(r2.right + 1, 12, c), 3);
+    EXPECT_EQ(c, 0);
+    const RECT& rcClose = Access::CloseRect(o);
+    EXPECT_EQ(hit((rcClose.left + rcClose.right) / 2, 12, c), -1);
+    EXPECT_EQ(c, 3);
+    const RECT& rcLeft = Access::ScrollLeftRect(o);
+    EXPECT_EQ(hit((rcLeft.left + rcLeft.right) / 2, 12, c), -1);
+    EXPECT_EQ(c, 0);  // nothing to scroll
+}
