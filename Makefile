@@ -8,7 +8,7 @@ JOBS   ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)
 PREFIX := $(abspath $(BUILD))/wineprefix
 WINE_ENV := WINEPREFIX=$(PREFIX)
 
-.PHONY: all setup configure build prefix run test bench clean
+.PHONY: all setup configure build prefix run test soak bench clean
 
 all: build
 
@@ -32,6 +32,11 @@ run: build prefix
 test: build prefix
 	$(WINE_ENV) sh scripts/with-display.sh --virtual \
 	    ctest --test-dir $(BUILD) --output-on-failure
+
+# The tab strip soak: 70,000 draw passes, minutes long, not part of `make test`.
+soak: build prefix
+	$(WINE_ENV) sh scripts/with-display.sh --virtual \
+	    sh scripts/wine-run.sh $(BUILD)/bin/soak_tabstrip.exe
 
 bench: build prefix
 	$(WINE_ENV) sh scripts/with-display.sh --virtual sh scripts/run-benches.sh $(BUILD)/bin

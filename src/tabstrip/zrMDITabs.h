@@ -108,6 +108,15 @@ private:
 
     // --- MDI child tracking ---
     void SyncTabs();
+    // Removes tab position i from the tab list and the colour list (and, with
+    // bLayout, from the layout of the last draw), keeping m_lPressedTab on
+    // the tab it names; a drag whose own tab goes ends there.
+    void RemoveTab(long i, bool bLayout);
+    // Takes the tabs of windows that no longer exist out of the list and the
+    // layout, then draws; true when there were any. The mouse handling calls
+    // it first, so that it never acts on a window that has gone since the
+    // last draw.
+    bool DropVanishedTabs();
     static bool KeyExists(const KeyedCollection<int32_t>& cCollection, const std::wstring& sKey);
     void ActivateTab(long lPosition);   // the activation sequence
     void CloseActiveTab();              // the close sequence
@@ -120,7 +129,9 @@ private:
     void ScrollRight();
     void ClampScroll();
     void MoveTab(long lFrom, long lTo);
-    int32_t ClickColor(long lTab);
+    // The colour passed with the ColorChanged that follows a click on a tab
+    // with colour number k.
+    int32_t ClickColorOf(int32_t k);
     void OnBandMouse(int32_t uMsg);       // mouse over the band, no capture
     void OnClientMouseMove();             // client mouse messages (with capture)
     void OnClientLButtonDown();

@@ -139,16 +139,15 @@ void zrMDITabs::MoveTab(long lFrom, long lTo) {
     m_ptDragAnchor = CursorPos();
 }
 
-// The colour passed with the ColorChanged that follows a click on tab lTab.
-int32_t zrMDITabs::ClickColor(long lTab) {
+// The colour passed with the ColorChanged that follows a click on a tab
+// with colour number k.
+int32_t zrMDITabs::ClickColorOf(int32_t k) {
     switch (m_lStyle) {
         case 0:
         case 2: return static_cast<int32_t>(0x8000000F);
-        case 3: {
-            const int32_t k = m_cColorIndex.Item(lTab);
+        case 3:
             if (k < 1 || k > 8) throw std::out_of_range("colour number");
             return m_lColors[k - 1];
-        }
         default: return 0;
     }
 }
@@ -159,6 +158,13 @@ int32_t zrMDITabs::ClickColor(long lTab) {
 
 void zrMDITabs::OnBandMouse(int32_t uMsg) {
     int32_t c = 0, t = 0;
+    switch (uMsg) {
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP: DropVanishedTabs(); break;
+        default: break;
+    }
     switch (uMsg) {
         case WM_MOUSEMOVE:
             HitTest(c, t);
@@ -193,14 +199,17 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
             if (uMsg == WM_RBUTTONUP) {
                 HitTest(c, t);
                 if (t > 0) {
+                    // Read before the activation: the draws it runs may
+                    // change the positions.
                     const int32_t h = m_cTabs.Item(t);
+                    const int32_t k = m_cColorIndex.Item(t);
                     HWND hActive =
                         reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
                     if (h != FromHwnd(hActive))
                         SendMessageW(m_hMDIClient, WM_MDIACTIVATE,
                                      reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
                     RaiseTabClick(h, iButton, pt.x, pt.y);
-                    int32_t lColor = ClickColor(t);
+                    int32_t lColor = ClickColorOf(k);
                     RaiseColorChanged(lColor);
                     return;
                 }
@@ -219,6 +228,7 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
 
 void zrMDITabs::OnClientMouseMove() {
     int32_t c = 0, t = 0;
+    DropVanishedTabs();
     if (m_lPressedTab > 0) {
         HitTest(c, t);
         const POINT p = CursorPos();
@@ -274,6 +284,7 @@ void zrMDITabs::OnClientMouseMove() {
 // start the auto-repeat, or hold the close button.
 void zrMDITabs::OnClientLButtonDown() {
     int32_t c = 0, t = 0;
+    DropVanishedTabs();
     HitTest(c, t);
     if (c < 1) return;
     SetCapture(m_hMDIClient);
@@ -296,23 +307,28 @@ void zrMDITabs::OnClientLButtonDown() {
 void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
     int32_t c = 0, t = 0;
     if (m_oTimer) m_oTimer->Enabled(VARIANT_FALSE);
+    DropVanishedTabs();
 
     if (m_lPressedTab > 0) {
         HitTest(c, t);
+        // The clicked tab is the one under the cursor now, read before the
+        // activation, whose draws may change the positions.
+        const int32_t hClicked = t > 0 ? m_cTabs.Item(t) : 0;
+        const int32_t kClicked = t > 0 ? m_cColorIndex.Item(t) : 0;
         const int32_t h = m_cTabs.Item(m_lPressedTab);
         HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
         if (h != FromHwnd(hActive))
             SendMessageW(m_hMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
         ReleaseCapture();
+        m_lPressedTab = 0;
         const int16_t iButton = uMsg == WM_LBUTTONUP ? 1 : 2;
         if (t > 0) {
             POINT pt = CursorPos();
             ScreenToClient(m_hMDIClient, &pt);
-            RaiseTabClick(m_cTabs.Item(t), iButton, pt.x, pt.y);
-            int32_t lColor = ClickColor(t);
+            RaiseTabClick(hClicked, iButton, pt.x, pt.y);
+            int32_t lColor = ClickColorOf(kClicked);
             RaiseColorChanged(lColor);
         }
-        m_lPressedTab = 0;
     }
 
     if (m_lPressedButton >= 1) {

@@ -5,6 +5,7 @@
 
 #include "ErrorReport.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace {
@@ -147,11 +148,44 @@ void zrMDITabs::SyncTabs() {
     }
     for (long i = m_cTabs.Count(); i >= 1; --i) {
         const std::wstring k = TabKey(m_cTabs.Item(i));
-        if (!KeyExists(m_cFound, k)) {
-            m_cTabs.Remove(i);
-            m_cColorIndex.Remove(i);
+        if (!KeyExists(m_cFound, k)) RemoveTab(i, false);
+    }
+}
+
+// A draw can run in the middle of a drag (a page activated or closed while
+// the button is held): the pressed position follows its tab as the tabs
+// before it go. When the dragged tab itself goes the drag is over, and the
+// capture it took is given back unless a button still holds it.
+void zrMDITabs::RemoveTab(long i, bool bLayout) {
+    m_cTabs.Remove(i);
+    m_cColorIndex.Remove(i);
+    if (bLayout && i <= TabRectCount())
+        m_uTabRects.erase(m_uTabRects.begin() + static_cast<std::ptrdiff_t>(i));
+    if (i < m_lPressedTab) {
+        --m_lPressedTab;
+    } else if (i == m_lPressedTab) {
+        m_lPressedTab = 0;
+        m_bDragHold = false;
+        if (m_lPressedButton == 0 && m_lHotButton == 0 && GetCapture() == m_hMDIClient)
+            ReleaseCapture();
+    }
+}
+
+// A window closed without a draw after it (one that was not the active
+// child) keeps its tab until the next draw; the mouse handling must not
+// click, activate or drag it. Its tab leaves the list and the layout at
+// once, so that the other tabs are still hit where they are shown, and the
+// band is drawn again without it.
+bool zrMDITabs::DropVanishedTabs() {
+    bool bDropped = false;
+    for (long i = m_cTabs.Count(); i >= 1; --i) {
+        if (!IsWindow(ToHwnd(m_cTabs.Item(i)))) {
+            RemoveTab(i, true);
+            bDropped = true;
         }
     }
+    if (bDropped) Redraw(m_hMDIClient);
+    return bDropped;
 }
 
 // Called from inside EnumChildWindows, which no exception may cross; a
