@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ class Soak {
 public:
     explicit Soak(long lPasses) : m_lTarget(lPasses), m_rng(20240611u) {}
     ~Soak() {
+        m_reader.reset();
         m_frame.TerminateControl();
         m_frame.DestroyFrame();
         Pump();
@@ -101,6 +103,8 @@ private:
     // The control in a known state (tab order, active tab, nothing hot or
     // held, row at its start) and drawn in the style.
     void Normalise(int32_t lStyle);
+    // The band in a style as a known state draws it, read from the screen
+    // after it was blanked.
     std::vector<COLORREF> Snapshot(int32_t lStyle);
     void Iteration(long i);
     void Redraw();
@@ -127,6 +131,7 @@ private:
     long m_lDrawErrors = 0;
     std::string m_sFirstError;
     long m_lGestures[7] = {};
+    std::unique_ptr<NonClientReader> m_reader;
 };
 
 bool Soak::Setup() {
@@ -151,7 +156,8 @@ bool Soak::Setup() {
     }
     Pump();
     Redraw();
-    return Access::Tabs(Tabs()).Count() == kTabs;
+    m_reader = std::make_unique<NonClientReader>(m_frame.hClient());
+    return m_reader->Ready() && Access::Tabs(Tabs()).Count() == kTabs;
 }
 
 void Soak::Redraw() {
@@ -194,8 +200,9 @@ void Soak::Normalise(int32_t lStyle) {
 }
 
 std::vector<COLORREF> Soak::Snapshot(int32_t lStyle) {
+    m_reader->Blank();
     Normalise(lStyle);
-    return m_frame.CaptureNonClient();
+    return m_reader->Read();
 }
 
 void Soak::CursorToTab(long lTab) {
@@ -352,24 +359,31 @@ int Soak::Run() {
     if (m_lDrawErrors) std::printf("soak: %ld draws raised an error, the first %s\n", m_lDrawErrors, m_sFirstError.c_str());
 
     std::string sBroken;
+    const long W = m_reader->Width();
     for (int32_t lStyle = 0; lStyle <= 4; ++lStyle) {
         const std::vector<COLORREF> now = Snapshot(lStyle);
         const std::vector<COLORREF>& want = reference[static_cast<size_t>(lStyle)];
-        long lDiffer = 0, lFirst = -1;
-        for (size_t k = 0; k < now.size() && k < want.size(); ++k) {
+        char buf[200];
+        if (now.size() != want.size() || want.empty()) {
+            std::snprintf(buf, sizeof(buf), "style %d: the band could not be read; ", lStyle);
+            sBroken += buf;
+            continue;
+        }
+        long lDiffer = 0, lFirst = -1, lBand = 0;
+        for (size_t k = 0; k < now.size(); ++k) {
+            if (want[k] != 0xFF000000u) ++lBand;
             if (now[k] != want[k]) {
                 if (lFirst < 0) lFirst = static_cast<long>(k);
                 ++lDiffer;
             }
         }
-        if (now.size() != want.size() || lDiffer) {
-            char buf[200];
+        if (lDiffer) {
             std::snprintf(buf, sizeof(buf), "style %d: %ld pixels differ, the first at (%ld, %ld); ", lStyle,
-                          lDiffer, lFirst < 0 ? -1 : lFirst % rc.right, lFirst < 0 ? -1 : lFirst / rc.right);
+                          lDiffer, lFirst % W, lFirst / W);
             sBroken += buf;
         }
-        std::printf("soak: style %d: %ld of %u band and border pixels as before\n", lStyle,
-                    static_cast<long>(want.size()) - lDiffer, static_cast<unsigned>(want.size()));
+        std::printf("soak: style %d: %ld of %ld band and border pixels as before\n", lStyle,
+                    lBand - lDiffer, lBand);
     }
     if (m_lDrawErrors) sBroken += "draws raised errors; ";
     if (g_lReported) {

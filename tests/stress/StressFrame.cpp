@@ -276,40 +276,62 @@ long StressFrame::DrawPasses() const { return g_lDrawPasses; }
 
 long StressFrame::RefusedCloses() { return g_lRefusedCloses; }
 
-std::vector<COLORREF> StressFrame::CaptureNonClient() const {
-    const RECT rc = ClientWindowRect();
-    const int W = rc.right, Hh = rc.bottom;
-    std::vector<COLORREF> out;
-    if (W <= 0 || Hh <= 0) return out;
-    HDC hWindowDC = GetWindowDC(m_hClient);
-    HDC hMem = CreateCompatibleDC(hWindowDC);
+NonClientReader::NonClientReader(HWND hClient) : m_hClient(hClient) {
+    RECT rc = {};
+    GetWindowRect(hClient, &rc);
+    m_w = rc.right - rc.left;
+    m_h = rc.bottom - rc.top;
+    if (m_w <= 0 || m_h <= 0) return;
+    m_hWindowDC = GetWindowDC(hClient);
+    m_hMem = CreateCompatibleDC(m_hWindowDC);
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = W;
-    bmi.bmiHeader.biHeight = -Hh;
+    bmi.bmiHeader.biWidth = m_w;
+    bmi.bmiHeader.biHeight = -m_h;
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    HBITMAP hBmp = CreateDIBSection(hMem, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    if (hMem && hBmp && pBits) {
-        HGDIOBJ hOld = SelectObject(hMem, hBmp);
-        ::BitBlt(hMem, 0, 0, W, Hh, hWindowDC, 0, 0, SRCCOPY);
-        GdiFlush();
-        const auto* p = static_cast<const uint32_t*>(pBits);
-        out.resize(static_cast<size_t>(W) * Hh);
-        for (int y = 0; y < Hh; ++y) {
-            for (int x = 0; x < W; ++x) {
-                const bool bClient = x >= kBorder && x < W - kBorder && y >= kStrip && y < Hh - kBorder;
-                out[static_cast<size_t>(y) * W + x] = bClient ? 0xFF000000u : (p[y * W + x] & 0xFFFFFFu);
-            }
-        }
-        SelectObject(hMem, hOld);
+    m_hBmp = CreateDIBSection(m_hMem, &bmi, DIB_RGB_COLORS, &m_pBits, nullptr, 0);
+    m_hBlank = CreateSolidBrush(RGB(255, 0, 255));
+    if (!m_hWindowDC || !m_hMem || !m_hBmp || !m_hBlank) {
+        m_pBits = nullptr;
+        return;
     }
-    if (hBmp) DeleteObject(hBmp);
-    if (hMem) DeleteDC(hMem);
-    ReleaseDC(m_hClient, hWindowDC);
+    m_hOld = SelectObject(m_hMem, m_hBmp);
+}
+
+NonClientReader::~NonClientReader() {
+    if (m_hOld) SelectObject(m_hMem, m_hOld);
+    if (m_hBmp) DeleteObject(m_hBmp);
+    if (m_hMem) DeleteDC(m_hMem);
+    if (m_hBlank) DeleteObject(m_hBlank);
+    if (m_hWindowDC) ReleaseDC(m_hClient, m_hWindowDC);
+}
+
+std::vector<COLORREF> NonClientReader::Read() const {
+    std::vector<COLORREF> out;
+    if (!Ready()) return out;
+    ::BitBlt(m_hMem, 0, 0, m_w, m_h, m_hWindowDC, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* p = static_cast<const uint32_t*>(m_pBits);
+    out.resize(static_cast<size_t>(m_w) * m_h);
+    for (int y = 0; y < m_h; ++y) {
+        for (int x = 0; x < m_w; ++x) {
+            const bool bClient = x >= kBorder && x < m_w - kBorder && y >= kStrip && y < m_h - kBorder;
+            out[static_cast<size_t>(y) * m_w + x] = bClient ? 0xFF000000u : (p[y * m_w + x] & 0xFFFFFFu);
+        }
+    }
     return out;
+}
+
+void NonClientReader::Blank() const {
+    if (!Ready()) return;
+    const RECT parts[4] = {{0, 0, m_w, kStrip},
+                           {0, kStrip, kBorder, m_h},
+                           {m_w - kBorder, kStrip, m_w, m_h},
+                           {0, m_h - kBorder, m_w, m_h}};
+    for (const RECT& r : parts) ::FillRect(m_hWindowDC, &r, m_hBlank);
+    GdiFlush();
 }
 
 long ThunkHeapBlocks() {

@@ -99,11 +99,6 @@ public:
     // WM_CLOSE messages that document windows refused.
     static long RefusedCloses();
 
-    // The band (rows 0 to 24) and the 3-pixel border of the MDI client's
-    // window, as on screen: width W, every pixel of the non-client area,
-    // row by row; the client area reads as 0xFF000000.
-    std::vector<COLORREF> CaptureNonClient() const;
-
     HWND hFrame() const { return m_hFrame; }
     HWND hClient() const { return m_hClient; }
     zrMDITabs& Tabs() { return *m_tabs.Get(); }
@@ -116,6 +111,37 @@ private:
     WNDPROC m_pClientProcBefore = nullptr;  // the MDI client's procedure before the control
     std::unique_ptr<zrMDITabsSite> m_site;
     Microsoft::WRL::ComPtr<zrMDITabs> m_tabs;
+};
+
+// Reads the band (rows 0 to 24) and the 3-pixel border of an MDI client's
+// window as they are on screen. Everything it needs (the window DC, a
+// memory DC, a DIB section and a brush) is made when it is constructed, so
+// that it still reads when the process can make no GDI object any more.
+class NonClientReader {
+public:
+    explicit NonClientReader(HWND hClient);
+    ~NonClientReader();
+    NonClientReader(const NonClientReader&) = delete;
+    NonClientReader& operator=(const NonClientReader&) = delete;
+
+    bool Ready() const { return m_pBits != nullptr; }
+    int Width() const { return m_w; }
+    // Every pixel of the window row by row (RGB); the client area reads as
+    // 0xFF000000. Empty when not ready.
+    std::vector<COLORREF> Read() const;
+    // Paints the band and border with a colour no style uses, so that a
+    // draw that paints nothing shows.
+    void Blank() const;
+
+private:
+    HWND m_hClient;
+    int m_w = 0, m_h = 0;
+    HDC m_hWindowDC = nullptr;
+    HDC m_hMem = nullptr;
+    HBITMAP m_hBmp = nullptr;
+    HGDIOBJ m_hOld = nullptr;
+    HBRUSH m_hBlank = nullptr;
+    void* m_pBits = nullptr;
 };
 
 // Allocated blocks in the heap that holds the subclass thunks.
