@@ -234,7 +234,7 @@ std::string Fuzzer::Summary() const {
                     std::to_string(m_frame.DrawPasses() - m_lBasePasses) + " draw passes with tabs (" + std::to_string(m_lDraws) +
                     " checked), " + std::to_string(m_lSettles) + " settles, " +
                     std::to_string(m_lCreated) + " windows made, " + std::to_string(m_lDestroyed) +
-                    " destroyed, events " + std::to_string(m_lTabClicks) + " TabClick " +
+                    " closed or asked to close, events " + std::to_string(m_lTabClicks) + " TabClick " +
                     std::to_string(m_lTabBarClicks) + " TabBarClick " +
                     std::to_string(m_lColorChanges) + " ColorChanged (" + std::to_string(m_lMeddles) +
                     " re-entrant changes)";
