@@ -87,6 +87,17 @@ HWND WaitForPage(HWND hFrame, DWORD ms) {
     }
 }
 
+// The program maximises its first page right after it has opened it: waits
+// for both to be maximised.
+bool WaitForZoomed(HWND hFrame, HWND hPage, DWORD ms) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        if (IsZoomed(hFrame) && IsZoomed(hPage)) return true;
+        if (GetTickCount() - start >= ms) return false;
+        Sleep(50);
+    }
+}
+
 BOOL CALLBACK CollectText(HWND hWnd, LPARAM lParam) {
     wchar_t s[64] = {};
     GetClassNameW(hWnd, s, 64);
@@ -210,8 +221,7 @@ TEST(ProgramStart, ClosingEndsWithExitCodeZero) {
         ASSERT_TRUE(hFrame);
         HWND hPage = WaitForPage(hFrame, 10000);
         ASSERT_TRUE(hPage);
-        EXPECT_TRUE(IsZoomed(hFrame));
-        EXPECT_TRUE(IsZoomed(hPage));
+        EXPECT_TRUE(WaitForZoomed(hFrame, hPage, 10000));
         EXPECT_FALSE(WaitForWindow(oProgram.Pid(), L"#32770", 500)) << "an error was reported";
 
         PostMessageW(row.bToPage ? hPage : hFrame, row.uMsg, row.wParam, 0);
