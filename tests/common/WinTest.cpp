@@ -34,6 +34,16 @@ std::string MessageLog::Dump() const {
     return out;
 }
 
+int CountBusyHeapBlocks(HANDLE hHeap) {
+    int n = 0;
+    HeapLock(hHeap);
+    PROCESS_HEAP_ENTRY entry = {};
+    while (HeapWalk(hHeap, &entry))
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++n;
+    HeapUnlock(hHeap);
+    return n;
+}
+
 ATOM RegisterTestClass(const wchar_t* name, WNDPROC proc) {
     WNDCLASSEXW wc = {};
     if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &wc)) return 1;

@@ -38,5 +38,9 @@ private:
     std::vector<RecordedMessage> m_items;
 };
 
+// Number of allocated blocks in a heap (HeapWalk), e.g. the heap that holds
+// the subclass thunks.
+int CountBusyHeapBlocks(HANDLE hHeap);
+
 // Registers a window class once (by name) with the given procedure.
 ATOM RegisterTestClass(const wchar_t* name, WNDPROC proc);

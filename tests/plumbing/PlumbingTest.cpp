@@ -100,17 +100,7 @@ HWND CreateTestWindow(bool bMessageOnly) {
                            GetModuleHandleW(nullptr), nullptr);
 }
 
-int CountThunkBlocks() {
-    HANDLE hHeap = CEasySubclass_v1::ThunkHeap();
-    int n = 0;
-    HeapLock(hHeap);
-    PROCESS_HEAP_ENTRY entry = {};
-    while (HeapWalk(hHeap, &entry)) {
-        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++n;
-    }
-    HeapUnlock(hHeap);
-    return n;
-}
+int CountThunkBlocks() { return CountBusyHeapBlocks(CEasySubclass_v1::ThunkHeap()); }
 
 bool IsLiveThunkBlock(int32_t lAddress) {
     HANDLE hHeap = CEasySubclass_v1::ThunkHeap();

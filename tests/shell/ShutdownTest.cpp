@@ -7,6 +7,7 @@
 
 #include "CEasySubclass_v1.h"
 #include "Program.h"
+#include "WinTest.h"
 #include "frmMain.h"
 #include "frmWebBrowser.h"
 
@@ -25,16 +26,7 @@ struct Watch {
     HHOOK hHook = nullptr;
 } g_watch;
 
-int CountThunkBlocks() {
-    HANDLE hHeap = CEasySubclass_v1::ThunkHeap();
-    int n = 0;
-    HeapLock(hHeap);
-    PROCESS_HEAP_ENTRY entry = {};
-    while (HeapWalk(hHeap, &entry))
-        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++n;
-    HeapUnlock(hHeap);
-    return n;
-}
+int CountThunkBlocks() { return CountBusyHeapBlocks(CEasySubclass_v1::ThunkHeap()); }
 
 // Sees the MDI client's WM_NCDESTROY before its procedure does.
 LRESULT CALLBACK WatchClient(int nCode, WPARAM wParam, LPARAM lParam) {

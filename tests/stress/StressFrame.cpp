@@ -3,6 +3,7 @@
 #include "StressFrame.h"
 
 #include "CEasySubclass_v1.h"
+#include "WinTest.h"
 
 #include <cstdio>
 #include <cstring>
@@ -334,16 +335,7 @@ void NonClientReader::Blank() const {
     GdiFlush();
 }
 
-long ThunkHeapBlocks() {
-    HANDLE hHeap = CEasySubclass_v1::ThunkHeap();
-    long n = 0;
-    HeapLock(hHeap);
-    PROCESS_HEAP_ENTRY e = {};
-    while (HeapWalk(hHeap, &e))
-        if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++n;
-    HeapUnlock(hHeap);
-    return n;
-}
+long ThunkHeapBlocks() { return CountBusyHeapBlocks(CEasySubclass_v1::ThunkHeap()); }
 
 long FreeGdiHandles() {
     std::vector<HPEN> pens;

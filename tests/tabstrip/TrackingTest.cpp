@@ -512,16 +512,7 @@ TEST_F(TrackingTest, SubclassersHoldTheControlUntilTermination) {
 namespace {
 
 // Allocated blocks in the heap that holds the subclass thunks.
-long ThunkHeapBlocks() {
-    HANDLE hHeap = CEasySubclass_v1::ThunkHeap();
-    long n = 0;
-    HeapLock(hHeap);
-    PROCESS_HEAP_ENTRY e = {};
-    while (HeapWalk(hHeap, &e))
-        if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY) ++n;
-    HeapUnlock(hHeap);
-    return n;
-}
+long ThunkHeapBlocks() { return CountBusyHeapBlocks(CEasySubclass_v1::ThunkHeap()); }
 
 }  // namespace
 
