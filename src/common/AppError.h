@@ -29,3 +29,10 @@ std::wstring ExecutableBaseName();
 
 // UTF-16 to UTF-8, for messages written to a byte stream.
 std::string ToUtf8(const std::wstring& sText);
+
+// UTF-8 (an exception's what()) to UTF-16; empty for nullptr.
+std::wstring FromUtf8(const char* sText);
+
+// The system's text for an error code, without its trailing line break and
+// spaces; empty when the system has none.
+std::wstring SystemMessageText(long lCode);

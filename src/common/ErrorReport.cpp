@@ -17,14 +17,6 @@ void DefaultReporter(const AppError& error) {
 ErrorReporter g_reporter = DefaultReporter;
 bool g_bReported = false;
 
-std::wstring Widen(const char* s) {
-    if (!s || !*s) return std::wstring();
-    int n = MultiByteToWideChar(CP_UTF8, 0, s, -1, nullptr, 0);
-    std::wstring out(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
-    if (n > 1) MultiByteToWideChar(CP_UTF8, 0, s, -1, &out[0], n);
-    return out;
-}
-
 }  // namespace
 
 ErrorReporter SetErrorReporter(ErrorReporter reporter) {
@@ -47,7 +39,7 @@ void ReportCurrentException(const wchar_t* sSource) {
     } catch (const std::bad_alloc&) {
         ReportUnhandledError(AppError(7, sSource, L"Out of memory"));
     } catch (const std::exception& e) {
-        ReportUnhandledError(AppError(51, sSource, L"Internal error: " + Widen(e.what())));
+        ReportUnhandledError(AppError(51, sSource, L"Internal error: " + FromUtf8(e.what())));
     } catch (...) {
         ReportUnhandledError(AppError(51, sSource, L"Internal error"));
     }

@@ -2,33 +2,12 @@
 // and the wrapped error 5000.
 #include "MemoryDCErrors.h"
 
-std::wstring WideFromUtf8(const char* sText) {
-    if (!sText || !*sText) return std::wstring();
-    int n = MultiByteToWideChar(CP_UTF8, 0, sText, -1, nullptr, 0);
-    if (n <= 1) return std::wstring();
-    std::wstring out(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, sText, -1, &out[0], n);
-    out.resize(static_cast<size_t>(n - 1));
-    return out;
-}
-
 void RaiseRuntimeError(int32_t lNumber, const std::wstring& sDescription) {
     throw AppError(lNumber, ExecutableBaseName(), sDescription);
 }
 
 static std::wstring SystemMessage(HRESULT hr) {
-    wchar_t* pText = nullptr;
-    DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                 FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, static_cast<DWORD>(hr), 0,
-                             reinterpret_cast<wchar_t*>(&pText), 0, nullptr);
-    std::wstring s;
-    if (n && pText) {
-        s.assign(pText, n);
-        while (!s.empty() && (s.back() == L'\r' || s.back() == L'\n' || s.back() == L' '))
-            s.pop_back();
-    }
-    if (pText) LocalFree(pText);
+    std::wstring s = SystemMessageText(hr);
     return s.empty() ? std::wstring(L"Automation error") : L"Automation error: " + s;
 }
 

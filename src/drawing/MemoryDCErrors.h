@@ -26,9 +26,6 @@ enum : int32_t {
     kErrMemoryDC = 5000       // every failure reported by a guarded operation
 };
 
-// UTF-8 to UTF-16, for the what() text of a standard exception.
-std::wstring WideFromUtf8(const char* sText);
-
 // Raises an inner error whose source is the executable's base name, as the
 // run-time errors of the program are.
 [[noreturn]] void RaiseRuntimeError(int32_t lNumber, const std::wstring& sDescription);
@@ -65,7 +62,7 @@ auto GuardOperation(const wchar_t* sOperation, Fn&& fn) -> decltype(fn()) {
     } catch (const std::overflow_error&) {
         throw MemoryDCFailure(sOperation, kErrOverflow, L"Overflow");
     } catch (const std::exception& e) {
-        throw MemoryDCFailure(sOperation, kErrInvalidCall, WideFromUtf8(e.what()));
+        throw MemoryDCFailure(sOperation, kErrInvalidCall, FromUtf8(e.what()));
     } catch (...) {
         throw MemoryDCFailure(sOperation, kErrInternal, L"Internal error");
     }
