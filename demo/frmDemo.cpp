@@ -59,6 +59,19 @@ HICON MakeIcon(int lSize, COLORREF clr) {
     return hIcon;
 }
 
+// Lets the message loop run, as it does between two pages that a user opens.
+void PumpPendingMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
 }  // namespace
 
 void frmDemo::RegisterClasses(HINSTANCE hInst) {
@@ -160,26 +173,26 @@ void frmDemo::OpenPages() {
                                       CW_USEDEFAULT, CW_USEDEFAULT, 300, 160, m_hClient, hInst, 0);
         if (!hPage) continue;
         m_hPages.push_back(hPage);
-        // As a page opened by the user would be: activated, which draws the
-        // band and gives the page its tab at the right end.
-        SendMessageW(m_hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hPage), 0);
-        if (!m_options.bIcons) continue;
-        // Pages 1, 4, 7...: a small icon; 2, 5, 8...: a large one only;
-        // the others none, so that all three ways to a tab icon show.
-        const COLORREF clr = RGB(60 + (i * 47) % 180, 90 + (i * 31) % 150, 200 - (i * 23) % 150);
-        if (i % 3 == 1) {
-            HICON hSmall = MakeIcon(16, clr);
-            m_hIcons.push_back(hSmall);
-            SendMessageW(hPage, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmall));
-        } else if (i % 3 == 2) {
-            HICON hBig = MakeIcon(32, clr);
-            m_hIcons.push_back(hBig);
-            SendMessageW(hPage, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hBig));
-        }
+        if (m_options.bIcons) SetPageIcon(hPage, i);
+        PumpPendingMessages();
     }
     if (m_options.bMaximize && !m_hPages.empty())
         SendMessageW(m_hClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(m_hPages.back()), 0);
-    RedrawWindow(m_hClient, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+// Pages 1, 4, 7...: a small icon; 2, 5, 8...: a large one only; the others
+// none, so that all three ways to a tab icon show.
+void frmDemo::SetPageIcon(HWND hPage, int i) {
+    const COLORREF clr = RGB(60 + (i * 47) % 180, 90 + (i * 31) % 150, 200 - (i * 23) % 150);
+    if (i % 3 == 1) {
+        HICON hSmall = MakeIcon(16, clr);
+        m_hIcons.push_back(hSmall);
+        SendMessageW(hPage, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmall));
+    } else if (i % 3 == 2) {
+        HICON hBig = MakeIcon(32, clr);
+        m_hIcons.push_back(hBig);
+        SendMessageW(hPage, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hBig));
+    }
 }
 
 void frmDemo::OnTimer() {

@@ -48,6 +48,7 @@ private:
     void OnTimer();
     void OnDestroy();
     void OpenPages();
+    void SetPageIcon(HWND hPage, int i);
     // The number of a document window (1 for the first opened), 0 if unknown.
     int PageNumber(HWND hPage) const;
     // A line describing the layout and mouse state; logged when it changes.

@@ -12,11 +12,15 @@ using Microsoft::WRL::ComPtr;
 namespace {
 
 // Message lists of the two subclassers, in the order they are given.
+// The client's lists end with the two messages that make the band follow
+// the pages: the deferred draw the control posts to itself (Before) and
+// WM_PARENTNOTIFY, which tells of every window made or destroyed under the
+// client, whatever made or destroyed it (After).
 const std::initializer_list<int32_t> kClientBefore = {WM_NCCALCSIZE, WM_WINDOWPOSCHANGING,
                                                       WM_WINDOWPOSCHANGED};
 const std::initializer_list<int32_t> kClientAfter = {WM_MDIACTIVATE, WM_SETCURSOR, WM_MOUSEMOVE,
                                                      WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP,
-                                                     WM_SYSCOLORCHANGE};
+                                                     WM_SYSCOLORCHANGE, WM_PARENTNOTIFY};
 const std::initializer_list<int32_t> kFrameAfter = {WM_NCPAINT, 0x00AE, WM_GETICON};
 const std::initializer_list<int32_t> kFrameBefore = {WM_ACTIVATE};
 
@@ -255,8 +259,10 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED |
                              SWP_NOOWNERZORDER);
 
+            m_oPageWatch = std::make_unique<CPageWatch>([this] { RequestRedraw(); });
             m_oClientSubclass->Subclass(FromHwnd(m_hMDIClient), this, false, true);
             m_oClientSubclass->AddBeforeMsgs(kClientBefore);
+            m_oClientSubclass->AddBeforeMsgs({static_cast<int32_t>(DeferredRedrawMessage())});
             m_oClientSubclass->AddAfterMsgs(kClientAfter);
 
             m_oFrameSubclass->Subclass(FromHwnd(GetParent(m_hMDIClient)), this, false, true);
@@ -300,6 +306,7 @@ void zrMDITabs::UserControl_Terminate() {
     if (!m_hMDIClient) return;
     IgnoringErrors([&] { if (m_oClientSubclass) m_oClientSubclass->UnSubclass(); });
     IgnoringErrors([&] { if (m_oFrameSubclass) m_oFrameSubclass->UnSubclass(); });
+    IgnoringErrors([&] { m_oPageWatch.reset(); });
     IgnoringErrors([&] { m_oClientSubclass.reset(); });
     IgnoringErrors([&] { m_oFrameSubclass.reset(); });
     IgnoringErrors([&] { m_oMemDC.reset(); });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CEasySubclass_v1.h"
+#include "CPageWatch.h"
 #include "CMemoryDC.h"
 #include "CTimer.h"
 #include "ISubclassingSink.h"
@@ -63,6 +64,10 @@ public:
     // --- methods ---
     void About();
 
+    // The message the control posts to the MDI client to draw the band once
+    // the system has finished a change of the pages (RequestRedraw).
+    static UINT DeferredRedrawMessage();
+
     // --- events: one listener (or none) ---
     void SetEventSink(IzrMDITabsEvents* pEvents) { m_pEvents = pEvents; }
 
@@ -105,6 +110,12 @@ private:
     void OnFrameActivate(int32_t wParam);
     void CallClientOrigWndProc(int32_t* lReturn, int32_t uMsg, int32_t wParam, int32_t lParam);
     void OnSetCursor(int32_t* lReturn, int32_t wParam, int32_t lParam);
+    void OnParentNotify(int32_t wParam);
+    void OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn);
+    // Asks for one draw after the messages now queued: the pages changed, or
+    // are about to, in ways no listed message reports when it is over. A
+    // burst of requests costs one draw.
+    void RequestRedraw();
 
     // --- MDI child tracking ---
     void SyncTabs();
@@ -186,6 +197,8 @@ private:
 
     std::unique_ptr<CEasySubclass_v1> m_oClientSubclass;
     std::unique_ptr<CEasySubclass_v1> m_oFrameSubclass;
+    std::unique_ptr<CPageWatch> m_oPageWatch;  // the pages that have tabs
+    bool m_bRedrawPosted = false;
     std::unique_ptr<CMemoryDC> m_oMemDC;
     std::unique_ptr<CMemoryDC> m_oTabDC;
     std::shared_ptr<CTimer> m_oTimer;

@@ -309,6 +309,15 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
     if (m_oTimer) m_oTimer->Enabled(VARIANT_FALSE);
     DropVanishedTabs();
 
+    // A button that is only lit holds the capture, so a release over the
+    // band comes here instead of through WM_SETCURSOR; nothing is held, and
+    // it is handled as the band's own release (a right-click on a lit
+    // button raises TabBarClick with Button 2).
+    if (m_lPressedTab == 0 && m_lPressedButton == 0 && m_lHotButton > 0) {
+        OnBandMouse(uMsg);
+        return;
+    }
+
     if (m_lPressedTab > 0) {
         HitTest(c, t);
         // The clicked tab is the one under the cursor now, read before the

@@ -28,6 +28,10 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
     // the last page, which ends the program and terminates the control).
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
+        if (static_cast<UINT>(*uMsg) == DeferredRedrawMessage()) {
+            OnDeferredRedraw(bHandled, lReturn);
+            return S_OK;
+        }
         switch (*uMsg) {
             case WM_ACTIVATE: OnFrameActivate(*wParam); break;
             case WM_WINDOWPOSCHANGING:
@@ -58,6 +62,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
             case WM_LBUTTONDOWN: OnClientLButtonDown(); break;
             case WM_LBUTTONUP:
             case WM_RBUTTONUP: OnClientButtonUp(uMsg); break;
+            case WM_PARENTNOTIFY: OnParentNotify(wParam); break;
             case WM_NCPAINT:
                 // The frame's message, handed to the MDI client's previous procedure.
                 CallClientOrigWndProc(lReturn, WM_NCPAINT, wParam, lParam);
@@ -124,6 +129,37 @@ void zrMDITabs::OnSetCursor(int32_t* lReturn, int32_t wParam, int32_t lParam) {
 }
 
 // ---------------------------------------------------------------------------
+// Following the pages
+// ---------------------------------------------------------------------------
+
+UINT zrMDITabs::DeferredRedrawMessage() {
+    static const UINT uMsg = RegisterWindowMessageW(L"zrMDITabs.DeferredRedraw");
+    return uMsg;
+}
+
+void zrMDITabs::RequestRedraw() {
+    if (m_bRedrawPosted || !m_hMDIClient) return;
+    if (PostMessageW(m_hMDIClient, DeferredRedrawMessage(), 0, 0)) m_bRedrawPosted = true;
+}
+
+void zrMDITabs::OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn) {
+    *bHandled = VARIANT_TRUE;
+    *lReturn = 0;
+    m_bRedrawPosted = false;
+    Redraw(m_hMDIClient);
+}
+
+// A window made under the MDI client may be a new page; a window about to be
+// destroyed may be one that has a tab, and it is still there now: the draw
+// waits until the destruction is over. Other notifications (clicks) are
+// followed by an activation if they activate a page, which the page watch
+// reports.
+void zrMDITabs::OnParentNotify(int32_t wParam) {
+    const UINT uEvent = LOWORD(static_cast<uint32_t>(wParam));
+    if (uEvent == WM_CREATE || uEvent == WM_DESTROY) RequestRedraw();
+}
+
+// ---------------------------------------------------------------------------
 // Tab list
 // ---------------------------------------------------------------------------
 
@@ -144,6 +180,7 @@ void zrMDITabs::SyncTabs() {
             m_lNextColor = m_lNextColor + 1;
             if (m_lNextColor > 8) m_lNextColor = 1;
             m_cColorIndex.Add(m_lNextColor, k);
+            if (m_oPageWatch) m_oPageWatch->Watch(ToHwnd(h));
         }
     }
     for (long i = m_cTabs.Count(); i >= 1; --i) {
@@ -157,6 +194,7 @@ void zrMDITabs::SyncTabs() {
 // before it go. When the dragged tab itself goes the drag is over, and the
 // capture it took is given back unless a button still holds it.
 void zrMDITabs::RemoveTab(long i, bool bLayout) {
+    if (m_oPageWatch) m_oPageWatch->Unwatch(ToHwnd(m_cTabs.Item(i)));
     m_cTabs.Remove(i);
     m_cColorIndex.Remove(i);
     if (bLayout && i <= TabRectCount())

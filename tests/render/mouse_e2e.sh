@@ -290,6 +290,20 @@ case "$(events_since "$n")" in
     *) fail "a click on a disabled arrow: $(events_since "$n")" ;;
 esac
 
+# A right-click on the lit close button (the hover holds the capture) is a
+# click on the band: TabBarClick with button 2, and nothing closes.
+move "$(button_x close)" "$(band_y)"
+expect_field hot 3 "hover lights the close button"
+expect_field capture 1 "the lit close button holds the capture"
+n=$(lines)
+xdotool click 3
+settle
+case "$(events_since "$n")" in
+    *"TabBarClick button=2 "*) pass "a right-click on the lit close button raises TabBarClick with button 2" ;;
+    *) fail "a right-click on the lit close button: $(events_since "$n")" ;;
+esac
+[ "$(tab_count)" = 3 ] && pass "the right-click closes nothing" || fail "tabs after the right-click: $(tab_count)"
+
 # The close button closes only when released over itself.
 move "$(button_x close)" "$(band_y)"
 expect_field hot 3 "hover lights the close button"

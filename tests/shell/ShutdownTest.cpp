@@ -117,7 +117,9 @@ TEST(Shutdown, EveryPathEndsCleanly) {
 
         EXPECT_TRUE(g_watch.bActed);
         EXPECT_TRUE(g_watch.bAttached) << "the tab strip was not attached to the MDI client";
-        EXPECT_EQ(nBlocksBefore + 2, g_watch.nBlocksWhileRunning);
+        // One block each for the MDI client and the frame, and one for the
+        // page, which the tab strip watches for its caption and activation.
+        EXPECT_EQ(nBlocksBefore + 3, g_watch.nBlocksWhileRunning);
         EXPECT_EQ(0, nExitCode);
         EXPECT_TRUE(g_watch.bClientDestroyed);
         EXPECT_TRUE(g_watch.bEdgeBackAtDestroy) << "the MDI client had no edge when it went";
