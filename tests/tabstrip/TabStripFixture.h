@@ -63,6 +63,8 @@ struct zrMDITabsTestAccess {
     static void ClampScroll(T& o) { o.ClampScroll(); }
     static void MoveTab(T& o, long f, long t) { o.MoveTab(f, t); }
     static void Redraw(T& o) { o.Redraw(o.m_hMDIClient); }
+    static HWND LastActive(T& o) { return o.m_hLastActive; }
+    static CPageWatch* PageWatch(T& o) { return o.m_oPageWatch.get(); }
 };
 using Access = zrMDITabsTestAccess;
 
