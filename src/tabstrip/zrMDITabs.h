@@ -199,6 +199,7 @@ private:
     std::unique_ptr<CEasySubclass_v1> m_oFrameSubclass;
     std::unique_ptr<CPageWatch> m_oPageWatch;  // the pages that have tabs
     bool m_bRedrawPosted = false;
+    long m_lPassCount = 0;  // draw passes run, for tests and benchmarks
     std::unique_ptr<CMemoryDC> m_oMemDC;
     std::unique_ptr<CMemoryDC> m_oTabDC;
     std::shared_ptr<CTimer> m_oTimer;

@@ -34,6 +34,7 @@ struct zrMDITabsTestAccess {
     }
     static std::vector<RECT> TabRects(zrMDITabs& o) { return o.m_uTabRects; }
     static int32_t Scroll(zrMDITabs& o) { return o.m_lScroll; }
+    static long PassCount(zrMDITabs& o) { return o.m_lPassCount; }
 };
 using Access = zrMDITabsTestAccess;
 
@@ -231,6 +232,15 @@ struct Program {
         return out;
     }
 
+    // Draw passes run so far.
+    long Passes() const {
+        long n = 0;
+        OnUi([&] {
+            if (IsWindow(hFrame) && pMain->zrMDITabs1) n = Access::PassCount(*pMain->zrMDITabs1.Get());
+        });
+        return n;
+    }
+
     // The band agrees with the windows: one tab per page, every tab in view
     // drawn active exactly when its page is the active one.
     bool BandAgrees(std::string* pWhy) const {
@@ -258,12 +268,18 @@ struct Program {
 };
 
 // Waits, up to ms, for the condition and the band to agree with the pages.
+// The passes the step cost are printed once it is over.
 bool WaitUntil(const Program& p, std::function<bool()> condition, std::string* pWhy, DWORD ms = 6000) {
     const DWORD t0 = GetTickCount();
     for (;;) {
         Sleep(100);
         const bool bCondition = condition();
-        if (p.BandAgrees(pWhy) && bCondition) return true;
+        if (p.BandAgrees(pWhy) && bCondition) {
+            // Nothing more is drawn once the step is over.
+            Sleep(300);
+            std::printf("  draw passes so far: %ld\n", p.Passes());
+            return true;
+        }
         if (!bCondition && pWhy) *pWhy += " (the action itself did not happen)";
         if (GetTickCount() - t0 > ms) return false;
     }
@@ -330,6 +346,7 @@ void RunScenario(Program& p) {
     };
     for (const auto& o : opens) {
         const size_t n = p.Pages().size();
+        std::printf("step: a page from %s\n", o.sHow);
         o.open();
         EXPECT_TRUE(WaitUntil(p, [&] { return p.Pages().size() == n + 1; }, &sWhy))
             << "a page from " << o.sHow << ": " << sWhy;
@@ -340,6 +357,7 @@ void RunScenario(Program& p) {
 
     // Pages restored and tiled: a click on another page's caption, then on
     // another page's body, activates it, and the band follows.
+    std::printf("step: restore and tile\n");
     OnUi([&] {
         SendMessageW(p.hClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(p.Active()), 0);
         SendMessageW(p.hClient, WM_MDITILE, MDITILE_VERTICAL, 0);
@@ -352,6 +370,7 @@ void RunScenario(Program& p) {
         GetWindowRect(hTarget, &rc);
         POINT pt = Middle(rc);
         if (bCaption) pt.y = rc.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+        std::printf("step: a click on a page's %s\n", bCaption ? "caption" : "body");
         ClickAt(pt);
         EXPECT_TRUE(WaitUntil(p, [&] { return p.Active() == hTarget; }, &sWhy))
             << "a click on a page's " << (bCaption ? "caption: " : "body: ") << sWhy;
@@ -360,6 +379,7 @@ void RunScenario(Program& p) {
     // A new page while the pages are not maximised gets its tab too.
     {
         const size_t n = p.Pages().size();
+        std::printf("step: a page from the address box while tiled\n");
         TypeAddress(p, "http://127.0.0.1:9/tiled", false);
         EXPECT_TRUE(WaitUntil(p, [&] { return p.Pages().size() == n + 1; }, &sWhy))
             << "a page opened while tiled: " << sWhy;
@@ -368,6 +388,7 @@ void RunScenario(Program& p) {
     // Ctrl+F6 and Ctrl+Shift+F6 go through the system's window order.
     for (const char* sKeys : {"ctrl+F6", "ctrl+shift+F6"}) {
         const HWND hBefore = p.Active();
+        std::printf("step: %s\n", sKeys);
         Xdo(std::string("key ") + sKeys);
         EXPECT_TRUE(WaitUntil(p, [&] { return p.Active() != hBefore; }, &sWhy)) << sKeys << ": " << sWhy;
     }
@@ -379,6 +400,7 @@ void RunScenario(Program& p) {
         ASSERT_NE(nullptr, hPage);
         const std::wstring sTitle = L"\x5BA2\x6237\x7BA1\x7406\x4E2D\x5FC3 - \x5168\x90E8\x5BA2\x6237";
         bool bHandled = false;
+        std::printf("step: TitleChange of a background page\n");
         OnUi([&] {
             try {
                 frmWebBrowser::FromHandle(hPage)->WebBrowser1_TitleChange(sTitle);
@@ -401,6 +423,7 @@ void RunScenario(Program& p) {
     {
         const HWND hPage = AnotherPage(p);
         ASSERT_NE(nullptr, hPage);
+        std::printf("step: DestroyWindow of a background page\n");
         OnUi([&] { DestroyWindow(hPage); });
         EXPECT_TRUE(WaitUntil(p, [&] { return !IsWindow(hPage); }, &sWhy, 2000))
             << "after DestroyWindow: " << sWhy;

@@ -4,6 +4,7 @@
 #include "TabStripFixture.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -119,9 +120,12 @@ TEST_F(FollowTest, EveryPathThatChangesThePagesIsFollowed) {
         SCOPED_TRACE(c.sPath);
         const HWND hActiveBefore = ActiveChild();
         const size_t nPagesBefore = Pages().size();
+        const long nPassesBefore = Access::PassCount(*m_tabs.Get());
         c.act();
         Settle();
         ExpectBandFollows(c.sPath);
+        std::printf("draw passes for %s: %ld\n", c.sPath,
+                    Access::PassCount(*m_tabs.Get()) - nPassesBefore);
         // Each path really changed something, or the check above proves
         // nothing (the tile, cascade and restore keep the pages and the
         // active one, and are checked for not losing the band).

@@ -64,6 +64,7 @@ struct zrMDITabsTestAccess {
     static void MoveTab(T& o, long f, long t) { o.MoveTab(f, t); }
     static void Redraw(T& o) { o.Redraw(o.m_hMDIClient); }
     static HWND LastActive(T& o) { return o.m_hLastActive; }
+    static long PassCount(T& o) { return o.m_lPassCount; }
     static CPageWatch* PageWatch(T& o) { return o.m_oPageWatch.get(); }
 };
 using Access = zrMDITabsTestAccess;

@@ -9,6 +9,7 @@ using namespace render;
 void zrMDITabs::Redraw(HWND hWnd) {
     // No surfaces in a designer; no band without an MDI client.
     if (!m_oMemDC || hWnd == nullptr) return;
+    if (m_lStyle >= 0 && m_lStyle <= 4) ++m_lPassCount;
     switch (m_lStyle) {
     case 0:
     case 1:
