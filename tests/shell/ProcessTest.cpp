@@ -236,8 +236,8 @@ TEST(ProgramStart, ClosingEndsWithExitCodeZero) {
 // button release, and so destroys the MDI client while that call still runs
 // through the tab strip's subclass block: the program must end with code 0.
 // The skin library ends the process with its own code when the block is
-// freed under a running call.
-TEST(ProgramStart, CloseButtonUnderASkinnedClientEndsWithExitCodeZero) {
+// freed under a running call, and counts the calls of SkinH_Attach.
+TEST(ProgramStart, SkinAttachedOnceAndTheCloseButtonUnderItEndsWithCodeZero) {
     std::wstring sBin = ThisFolder();
     TempFolder oApp;
     ASSERT_TRUE(oApp.Copy(sBin + L"\\KivoCrm.exe", L"KivoCrm.exe"));
@@ -252,10 +252,13 @@ TEST(ProgramStart, CloseButtonUnderASkinnedClientEndsWithExitCodeZero) {
     EXPECT_FALSE(WaitForWindow(oProgram.Pid(), L"#32770", 500)) << "an error was reported";
     ASSERT_EQ(STILL_ACTIVE, oProgram.WaitForExit(0)) << "the skin library found no block to watch";
 
-    // The close button spans x = W - 16 .. W - 2 and y = 5 .. 20 of the
-    // client's window; press and release it with the mouse.
+    // The program called SkinH_Attach once, after its first page opened.
     HWND hClient = FindWindowExW(hFrame, nullptr, L"MDIClient", nullptr);
     ASSERT_TRUE(hClient);
+    EXPECT_EQ(1, static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(hClient, L"KivoTestSkinAttachCalls"))));
+
+    // The close button spans x = W - 16 .. W - 2 and y = 5 .. 20 of the
+    // client's window; press and release it with the mouse.
     RECT rc;
     GetWindowRect(hClient, &rc);
     ASSERT_TRUE(SetCursorPos(rc.right - 9, rc.top + 12));

@@ -9,15 +9,18 @@
 // process at once with kFreedUnderItsCall instead, so the fault always shows.
 // When the procedure under it lives in no heap block (no tab strip attached
 // there), it ends the process with kNoBlockUnderIt at once: the test would
-// then prove nothing.
+// then prove nothing. Every call of SkinH_Attach is counted in the MDI
+// client's property kAttachCallsProperty, which the test reads.
 #include <windows.h>
 
 namespace {
 
 const UINT kFreedUnderItsCall = 0xB10CF2EE;
 const UINT kNoBlockUnderIt = 0xB10C0000;
+const wchar_t kAttachCallsProperty[] = L"KivoTestSkinAttachCalls";
 
 HWND g_hClient = nullptr;
+int g_nAttachCalls = 0;
 WNDPROC g_pPrev = nullptr;
 int g_nCallsIntoPrev = 0;     // calls of this procedure into g_pPrev now running
 HANDLE g_hPrevHeap = nullptr;  // the heap block that holds g_pPrev, if any
@@ -67,6 +70,7 @@ LRESULT CALLBACK SkinClientProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lPar
     }
     if (uMsg == WM_NCDESTROY && hWnd == g_hClient) {
         SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pPrev));
+        RemovePropW(hWnd, kAttachCallsProperty);
         g_hClient = nullptr;
     }
     return r;
@@ -84,7 +88,10 @@ BOOL CALLBACK FindClient(HWND hWnd, LPARAM lParam) {
 extern "C" __declspec(dllexport) int SkinH_Attach() {
     HWND hClient = nullptr;
     EnumThreadWindows(GetCurrentThreadId(), FindClient, reinterpret_cast<LPARAM>(&hClient));
-    if (!hClient || g_hClient) return 0;
+    if (!hClient) return 0;
+    ++g_nAttachCalls;
+    SetPropW(hClient, kAttachCallsProperty, reinterpret_cast<HANDLE>(static_cast<INT_PTR>(g_nAttachCalls)));
+    if (g_hClient) return 0;
     g_hClient = hClient;
     g_pPrev = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
         hClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SkinClientProc)));
