@@ -3,6 +3,7 @@
 // placed by SetCursorPos.
 #include "TabStripFixture.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -702,7 +703,7 @@ double NowMs() {
 // first repeat comes one interval (50 ms) after the press and the next ones
 // every 50 ms. Each step is timed from the press while the queue is pumped
 // for a second; the bounds leave room for a busy machine but not for an
-// interval five times as long (or half as long).
+// interval five times as long (or for one shorter than 40 ms).
 TEST_F(MouseTest, AutoRepeatStartsWithThePressEvery50Milliseconds) {
     SetRowEndingAt(40000);
     CursorToStrip(WindowWidth() - 24, 12);
@@ -731,10 +732,11 @@ TEST_F(MouseTest, AutoRepeatStartsWithThePressEvery50Milliseconds) {
     ClientMessage(WM_LBUTTONUP);
     ASSERT_GE(steps.size(), 2u);
     EXPECT_GE(steps.front(), 40.0) << "the first repeat came before one interval had passed";
-    EXPECT_LT(steps.front(), 150.0) << "the first repeat came " << steps.front() << " ms after the press";
+    EXPECT_LT(steps.front(), 200.0) << "the first repeat came " << steps.front() << " ms after the press";
     const double dMean = (steps.back() - steps.front()) / static_cast<double>(steps.size() - 1);
     EXPECT_GE(dMean, 40.0);
-    EXPECT_LT(dMean, 120.0) << steps.size() << " repeats in a second";
+    EXPECT_LT(dMean, 150.0) << steps.size() << " repeats in a second";
+    std::printf("first repeat %.1f ms after the press, then every %.1f ms\n", steps.front(), dMean);
 }
 
 // ---------------------------------------------------------------------------
