@@ -89,9 +89,11 @@ private:
         int32_t lRelease;         // 444: ReleaseBlock, the block's way out when it frees itself
     };
     // A block: the image, then the count of the block's calls now running,
-    // which only the running code changes (the image is copied over the
-    // block while calls of it run, so the count is no part of it). Bit 31
-    // of the count marks a block to be released when its last call ends.
+    // kept by the running code (the image is copied over the block while
+    // calls of it run, so the count is no part of it). Bit 31 of the count
+    // marks a block to be released when its last call ends: the code sets it
+    // at WM_NCDESTROY, UnSubclass for a block it takes out of a chain while
+    // a call of it runs.
     struct ThunkBlock {
         ThunkImage uImage;
         int32_t lCalls;           // 448
