@@ -10,9 +10,11 @@
 const IID IID_ISubclassingSink = {0x012A34BE, 0x6FB0, 0x418A,
                                   {0xA9, 0x4F, 0x93, 0xB7, 0x40, 0x50, 0xA6, 0x80}};
 
-// The thunk reads its slots at fixed offsets behind its 400 bytes of code.
+// The thunk reads its slots at fixed offsets behind its 400 bytes of code,
+// and its call count behind them (SubclassThunk.S).
 struct ThunkImageLayout {
     using T = CEasySubclass_v1::ThunkImage;
+    using B = CEasySubclass_v1::ThunkBlock;
     static_assert(offsetof(T, lHwnd) == 400, "window slot");
     static_assert(offsetof(T, lPrevProc) == 404, "previous procedure slot");
     static_assert(offsetof(T, lSink) == 408, "sink slot");
@@ -24,7 +26,11 @@ struct ThunkImageLayout {
     static_assert(offsetof(T, lProbe) == 432, "probe slot");
     static_assert(offsetof(T, lHeapFree) == 436, "HeapFree slot");
     static_assert(offsetof(T, lHeap) == 440, "heap slot");
-    static_assert(sizeof(T) == 444, "thunk block size");
+    static_assert(offsetof(T, lRelease) == 444, "release routine slot");
+    static_assert(sizeof(T) == 448, "thunk image size");
+    static_assert(offsetof(B, uImage) == 0, "the image starts the block");
+    static_assert(offsetof(B, lCalls) == 448, "call count");
+    static_assert(sizeof(B) == 452, "thunk block size");
 };
 
 namespace {
@@ -33,19 +39,35 @@ namespace {
 // with src/plumbing/thunk-text.sh; a test checks that the two agree.
 // thunk text begin
 const char kThunkText[] =
-    "50C03160 E8E58950 00000000 84C3815B 8B000001 C985104B 738B6474 30458B0C 0874063B 4904C683 "
-    "52EBF675 8520438B FF1F74C0 02F883D0 45FF0575 853FEB00 FF0F75C0 FC6A0473 FF2C75FF 63831C53 "
-    "438B0008 74C08508 85108B25 8D1F7ED2 8D51384D 8D51344D 8D51304D 8D512C4D 5551044D 2052FF50 "
-    "00007D83 75FF6975 3475FF38 FF3075FF 73FF2C75 1853FF04 83044589 7500007D 144B8B4E 4774C985 "
-    "8B0C738B 348D1043 30458B86 0874063B 4904C683 2FEBF675 8520438B FF0774C0 02F883D0 438B2174 "
-    "74C08508 85108B1A FF147ED2 75FF3875 3075FF34 8D2C75FF 5051044D 811C52FF 0082307D 0D740000 "
-    "8904458B 658D2445 10C26108 00238300 8528738B 8BE974F6 75FF2C7D 57EB6A04 8B1C53FF 4D89284D "
-    "307D892C EB3445C7 89FFFFFF 8B8D3845 FFFFFE70 83284D89 89002465 4B8B2075 1C4D891C 8B244B8B "
-    "4D891855 8BD38918 758B087D 104D8B0C 8918658D CCCCC3CD CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC "
+    "50C03160 E8E58950 00000000 84C3815B FF000001 4B8B3043 74C98510 0C738B64 3B30458B 83087406 "
+    "754904C6 8B52EBF6 C0852043 D0FF1F74 7502F883 0045FF05 C0853FEB 73FF0F75 FFFC6A04 53FF2C75 "
+    "0863831C 08438B00 2574C085 D285108B 4D8D1F7E 4D8D5138 4D8D5134 4D8D5130 4D8D512C 50555104 "
+    "832052FF 7500007D 3875FF69 FF3475FF 75FF3075 0473FF2C 891853FF 7D830445 4E750000 85144B8B "
+    "8B4774C9 438B0C73 86348D10 3B30458B 83087406 754904C6 8B2FEBF6 C0852043 D0FF0774 7402F883 "
+    "08438B21 1A74C085 D285108B 75FF147E 3475FF38 FF3075FF 4D8D2C75 FF505104 7D811C52 00008230 "
+    "830A7500 4B810023 00000030 304BFF80 00307B81 74800000 04458B0D 8D244589 C2610865 738B0010 "
+    "74F68528 24438BEC 892C4589 838D3075 FFFFFE70 8B344589 45890445 2C438B38 8D244589 FF610865 "
+    "CCCCCCE0 CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC "
     "CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC CCCCCCCC";
 // thunk text end
 
 int32_t(__stdcall* g_pProbe)() = nullptr;
+
+// Bit 31 of a block's call count: the block is released when its last
+// running call returns.
+const int32_t kReleaseDue = static_cast<int32_t>(0x80000000u);
+
+// Where a block that frees itself goes instead of returning (SubclassThunk.S,
+// release): it arrives with its caller's return address on the stack and
+// these four values in place of the window procedure's arguments, frees the
+// block with HeapFree from the block's slot, and returns the message's result
+// to the block's caller, removing the four values as the window procedure
+// would have. No code of the block runs after the release.
+LRESULT __stdcall ReleaseBlock(int32_t lHeapFree, HANDLE hHeap, void* pBlock, LRESULT lResult) {
+    auto* pHeapFree = reinterpret_cast<BOOL(WINAPI*)(HANDLE, DWORD, LPVOID)>(lHeapFree);
+    pHeapFree(hHeap, 0, pBlock);
+    return lResult;
+}
 
 void LoadThunkCode(uint32_t (&uCode)[100]) {
     const char* p = kThunkText;
@@ -110,6 +132,7 @@ bool CEasySubclass_v1::Subclass(int32_t hWnd, ISubclassingSink* Sink, bool WeakR
     m_uThunk.lProbe = reinterpret_cast<int32_t>(g_pProbe);
     m_uThunk.lHeapFree = GetExportAddress("kernel32", "HeapFree");
     m_uThunk.lHeap = reinterpret_cast<int32_t>(ThunkHeap());
+    m_uThunk.lRelease = reinterpret_cast<int32_t>(&ReleaseBlock);
 
     // The block is installed before its slots are final; no message can reach
     // it before the copy below, since nothing here dispatches messages.
@@ -135,11 +158,13 @@ bool CEasySubclass_v1::UnSubclass() {
     if (m_lThunkAddress != 0 && GetWndProc(hWnd) == m_lThunkAddress) {
         // Still the window's procedure: restore the chain.
         SetWndProc(hWnd, m_uThunk.lPrevProc);
-        if (!m_bDontFree) {
+        if (m_bDontFree) {
+            RetireBlock();
+        } else if (Block()->lCalls != 0) {
+            ReleaseOnLastReturn();  // the message that called UnSubclass runs in it
+        } else {
             HeapFree(ThunkHeap(), 0, reinterpret_cast<void*>(m_lThunkAddress));
             m_lThunkAddress = 0;
-        } else {
-            RetireBlock();
         }
     }
 
@@ -147,13 +172,14 @@ bool CEasySubclass_v1::UnSubclass() {
     bool bWindowExists = IsWindow(hWnd) != FALSE;
     if (m_lThunkAddress != 0) {
         if (bWindowExists) {
-            // Another procedure calls the block (or DontFree keeps it): leave
-            // it behind passing every message on; it releases itself at
-            // WM_NCDESTROY.
+            // Another procedure calls the block: leave it behind passing
+            // every message on; it releases itself once WM_NCDESTROY has
+            // passed and its last running call has returned.
             if (!IsWinNT() && m_bDontFree) m_uThunk.lHeap = 0;
             CopyImageToBlock();
         }
-        // When the window is gone, the block released itself already.
+        // When the window is gone, the block released itself already, or
+        // does so when its last running call returns.
         m_lThunkAddress = 0;
     }
 
@@ -212,7 +238,8 @@ void CEasySubclass_v1::Tag(const VARIANT& value) {
 
 int32_t CEasySubclass_v1::ThunkAddress() {
     if (m_lThunkAddress == 0) {
-        void* pBlock = HeapAlloc(ThunkHeap(), 0, sizeof(ThunkImage));
+        auto* pBlock = static_cast<ThunkBlock*>(HeapAlloc(ThunkHeap(), 0, sizeof(ThunkBlock)));
+        if (pBlock) pBlock->lCalls = 0;
         m_lThunkAddress = reinterpret_cast<int32_t>(pBlock);
         CopyImageToBlock();  // the block holds the image before it can run
     }
@@ -300,17 +327,32 @@ void CEasySubclass_v1::RetireBlock() {
     m_lThunkAddress = 0;
 }
 
+// The block is out of the window's chain but a call of it still runs (the
+// message that called UnSubclass, say): it passes that call on to its end
+// and releases itself when its last running call returns.
+void CEasySubclass_v1::ReleaseOnLastReturn() {
+    m_uThunk.lHwnd = 0;
+    CopyImageToBlock();
+    Block()->lCalls |= kReleaseDue;
+    m_lThunkAddress = 0;
+}
+
+CEasySubclass_v1::ThunkBlock* CEasySubclass_v1::Block() const {
+    return reinterpret_cast<ThunkBlock*>(m_lThunkAddress);
+}
+
 void CEasySubclass_v1::ReleaseRetiredBlocks() {
     for (int32_t lBlock : RetiredBlocks())
         HeapFree(ThunkHeap(), 0, reinterpret_cast<void*>(lBlock));
     RetiredBlocks().clear();
 }
 
+// The image only: the call count behind it belongs to the running code.
 void CEasySubclass_v1::CopyImageToBlock() {
     if (m_lThunkAddress == 0) return;
-    void* pBlock = reinterpret_cast<void*>(m_lThunkAddress);
-    std::memcpy(pBlock, &m_uThunk, sizeof(m_uThunk));
-    FlushInstructionCache(GetCurrentProcess(), pBlock, sizeof(m_uThunk));
+    ThunkImage* pImage = &Block()->uImage;
+    std::memcpy(pImage, &m_uThunk, sizeof(m_uThunk));
+    FlushInstructionCache(GetCurrentProcess(), pImage, sizeof(m_uThunk));
 }
 
 void CEasySubclass_v1::FreeMsgBlock() {

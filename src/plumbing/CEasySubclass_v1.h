@@ -71,7 +71,7 @@ public:
 
 private:
     // The thunk image exactly as it stands in a block: the code (assembled
-    // from SubclassThunk.S) followed by the eleven slots it reads.
+    // from SubclassThunk.S) followed by the twelve slots it reads.
 #pragma pack(push, 1)
     struct ThunkImage {
         uint32_t uCode[100];
@@ -86,6 +86,17 @@ private:
         int32_t lProbe;           // 432: run-state probe, or 0
         int32_t lHeapFree;        // 436: kernel32!HeapFree
         int32_t lHeap;            // 440: heap that holds the block, or 0
+        int32_t lRelease;         // 444: ReleaseBlock, the block's way out when it frees itself
+    };
+    // A block: the image, then the count of the block's calls now running,
+    // kept by the running code (the image is copied over the block while
+    // calls of it run, so the count is no part of it). Bit 31 of the count
+    // marks a block to be released when its last call ends: the code sets it
+    // at WM_NCDESTROY, UnSubclass for a block it takes out of a chain while
+    // a call of it runs.
+    struct ThunkBlock {
+        ThunkImage uImage;
+        int32_t lCalls;           // 448
     };
 #pragma pack(pop)
     friend struct ThunkImageLayout;
@@ -95,6 +106,8 @@ private:
     bool RefreshThunk();
     void CopyImageToBlock();
     void RetireBlock();
+    ThunkBlock* Block() const;
+    void ReleaseOnLastReturn();
     int32_t GetWndProc(HWND hWnd) const;  // with the window's character set
     int32_t SetWndProc(HWND hWnd, int32_t lProc) const;
     void FreeMsgBlock();

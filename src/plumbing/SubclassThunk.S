@@ -1,23 +1,33 @@
 # SubclassThunk.S: the x86 window procedure that CEasySubclass_v1 copies into
 # every thunk block (GNU as, i686-w64-mingw32-as).
 #
-# The block is 444 bytes: these 400 bytes of code, then eleven 32-bit slots.
-# The code finds its own start with call/pop and reaches the slots relative to
-# it, so the same bytes run at any address. It is assembled only to produce
-# the constant text in CEasySubclass_v1.cpp (thunk-text.sh prints it; a test
-# checks the two agree): change this file, then paste the new text.
+# The block is 452 bytes: these 400 bytes of code, twelve 32-bit slots that
+# the subclasser writes, and one word that only the running code writes (the
+# count of its calls). The code finds its own start with call/pop and reaches
+# the slots relative to it, so the same bytes run at any address. It is
+# assembled only to produce the constant text in CEasySubclass_v1.cpp
+# (thunk-text.sh prints it; a test checks the two agree): change this file,
+# then paste the new text.
 #
 # Called by the system as  LRESULT __stdcall WndProc(hWnd, uMsg, wParam, lParam):
 #   1. save all registers; handled flag = 0, result = 0 (both on the stack, so
 #      the sink may send messages to the same window and re-enter the thunk);
+#      count the call as running;
 #   2. Before phase: message in the Before entries -> probe -> sink checks ->
 #      ISubclassingSink::Before(&handled, &result, &hWnd, &uMsg, &wParam, &lParam);
 #      a non-zero handled flag skips steps 3 and 4;
 #   3. result = CallWindowProc(previous procedure, hWnd, uMsg, wParam, lParam);
 #   4. After phase (unless handled): message in the After entries -> probe ->
 #      sink checks -> ISubclassingSink::After(&result, hWnd, uMsg, wParam, lParam);
-#   5. WM_NCDESTROY: clear the window slot and release the block (see release);
-#   6. restore the registers and return the result, removing the four arguments.
+#   5. WM_NCDESTROY: clear the window slot; the block is now due for release;
+#   6. the call ends; when it was the last one running in a block due for
+#      release, the block is released (see release); otherwise restore the
+#      registers and return the result, removing the four arguments.
+#
+# A sink may destroy the window from inside a call (a click that closes the
+# window, say): WM_NCDESTROY then arrives in a nested call while the outer
+# one still has to return into the block. Counting the calls lets the block
+# go only on the return of the outermost one.
 
         .intel_syntax noprefix
         .text
@@ -37,13 +47,19 @@
         .set SLOT_PROBE,       32      # (432) run-state probe, or 0
         .set SLOT_HEAPFREE,    36      # (436) kernel32!HeapFree
         .set SLOT_HEAP,        40      # (440) heap that holds the block, or 0
+        .set SLOT_RELEASE,     44      # (444) routine that frees the block and returns
+        .set SLOT_CALLS,       48      # (448) calls running, plus RELEASE_DUE
+
+# Set in the call count once the block is to be released: by the thunk at
+# WM_NCDESTROY, or by UnSubclass for a block it takes out of the chain while
+# a call of it runs. The block goes when the count falls to this value.
+        .set RELEASE_DUE,      0x80000000
 
 # The method table of the sink: IUnknown (3), IDispatch (4), After, Before.
         .set VT_AFTER,         7 * 4
         .set VT_BEFORE,        8 * 4
 
         .set GWL_WNDPROC,      -4
-        .set GWL_USERDATA,     -21
         .set WM_NCDESTROY,     0x82
 
 # The frame, addressed through ebp once the prologue has run.
@@ -72,6 +88,7 @@ thunk_start:
 thunk_here:
         pop     ebx
         add     ebx, CODE_SIZE - (thunk_here - thunk_start)   # ebx = the slots
+        inc     dword ptr [ebx + SLOT_CALLS]
 
 # ---- Before phase ----------------------------------------------------------
         mov     ecx, [ebx + SLOT_BEFORE_CNT]
@@ -182,7 +199,13 @@ after_sink:
 # ---- Return ----------------------------------------------------------------
 finish:
         cmp     dword ptr [ebp + F_MSG], WM_NCDESTROY
-        je      release
+        jne     end_call
+        and     dword ptr [ebx + SLOT_HWND], 0
+        or      dword ptr [ebx + SLOT_CALLS], RELEASE_DUE
+end_call:
+        dec     dword ptr [ebx + SLOT_CALLS]
+        cmp     dword ptr [ebx + SLOT_CALLS], RELEASE_DUE
+        je      release                         # the last call of a block due
 leave_thunk:
         mov     eax, [ebp + F_RESULT]
         mov     [ebp + F_SAVED_EAX], eax        # popad loads it into eax
@@ -190,52 +213,32 @@ leave_thunk:
         popad
         ret     16
 
-# WM_NCDESTROY: the block releases itself. HeapFree must be the last thing
-# run from the block, so the block jumps into HeapFree with a stack on which
-# HeapFree returns into SetWindowLong, and SetWindowLong returns to the
-# thunk's caller with the four arguments removed. The result travels through
-# the window's user data: it is parked there now, and the final
-# SetWindowLong(hWnd, GWL_USERDATA, user data) puts the user data back and
-# returns the value it replaced, which is the result. Nothing else runs on
-# this thread in between. ebx, esi, edi and ebp are restored before the jump;
-# eax is the result; ecx and edx are what the two calls leave, as the
-# calling convention allows.
+# The block releases itself; no code of it may run once it is freed, so it
+# jumps into the release routine (outside the block) instead of returning,
+# with the caller's return address in place and the four arguments replaced
+# by the routine's own:
+#   ReleaseRoutine(HeapFree, heap, block, result)
+# which calls HeapFree(heap, 0, block) and returns the result to the caller,
+# removing the four values as the window procedure would have. All registers
+# are restored before the jump; eax carries the routine's address, which the
+# calling convention allows. A block whose heap slot is 0 is never released
+# by itself.
 release:
-        and     dword ptr [ebx + SLOT_HWND], 0
         mov     esi, [ebx + SLOT_HEAP]
         test    esi, esi
-        jz      leave_thunk                     # heap slot 0: no release
-        mov     edi, [ebp + F_HWND]
-        push    dword ptr [ebp + F_RESULT]
-        push    GWL_USERDATA
-        push    edi
-        call    dword ptr [ebx + SLOT_SETWNDLONG]   # eax = the window's user data
-
-        # SetWindowLong's frame, in place of return address and arguments:
-        mov     ecx, [ebp + F_RET]
-        mov     [ebp + F_HWND], ecx             # its return address: our caller
-        mov     [ebp + F_MSG], edi              # hWnd
-        mov     dword ptr [ebp + F_WPARAM], GWL_USERDATA
-        mov     [ebp + F_LPARAM], eax           # the user data to put back
-
-        # HeapFree's frame below it, over the saved eax, ecx, edx and ebx:
-        lea     ecx, [ebx - CODE_SIZE]
-        mov     [ebp + F_RET], ecx              # the block
-        and     dword ptr [ebp + F_SAVED_EAX], 0    # flags
-        mov     [ebp + F_SAVED_ECX], esi        # the heap
-        mov     ecx, [ebx + SLOT_SETWNDLONG]
-        mov     [ebp + F_SAVED_EDX], ecx        # its return address: SetWindowLong
-        mov     ecx, [ebx + SLOT_HEAPFREE]
-        mov     edx, [ebp + F_SAVED_EBX]
-        mov     [ebp + F_SAVED_EBX], ecx        # popped by the ret below
-
-        mov     ebx, edx
-        mov     edi, [ebp + F_SAVED_EDI]
-        mov     esi, [ebp + F_SAVED_ESI]
-        mov     ecx, [ebp + F_SAVED_EBP]        # read before esp moves above it
-        lea     esp, [ebp + F_SAVED_EBX]
-        mov     ebp, ecx
-        ret                                     # into HeapFree; never back here
+        jz      leave_thunk
+        mov     eax, [ebx + SLOT_HEAPFREE]
+        mov     [ebp + F_HWND], eax
+        mov     [ebp + F_MSG], esi
+        lea     eax, [ebx - CODE_SIZE]
+        mov     [ebp + F_WPARAM], eax
+        mov     eax, [ebp + F_RESULT]
+        mov     [ebp + F_LPARAM], eax
+        mov     eax, [ebx + SLOT_RELEASE]
+        mov     [ebp + F_SAVED_EAX], eax        # popad loads it into eax
+        lea     esp, [ebp + F_SAVED_EDI]
+        popad
+        jmp     eax                             # never back into the block
 
 # Pad with int3 to exactly 400 bytes (the assembler refuses to move .org
 # backwards, so longer code does not assemble).

@@ -72,6 +72,9 @@ LRESULT CALLBACK TestWndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
 // The same, as an ANSI window (class registered with RegisterClassA).
 HWND CreateAnsiTestWindow();
 
+// Size of a thunk block: 400 bytes of code, twelve slots, the call count.
+const int kBlockSize = 452;
+
 // Busy blocks in the executable thunk heap, and whether one address is one.
 int CountThunkBlocks();
 bool IsLiveThunkBlock(int32_t lAddress);

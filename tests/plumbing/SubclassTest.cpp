@@ -219,6 +219,13 @@ TEST_F(SubclassTest, SubclassFillsTheSlotsOfTheBlock) {
         EXPECT_EQ(0, pBlock[108]);  // no probe in a stand-alone process
         EXPECT_EQ(reinterpret_cast<int32_t>(GetProcAddress(hKernel, "HeapFree")), pBlock[109]);
         EXPECT_EQ(reinterpret_cast<int32_t>(CEasySubclass_v1::ThunkHeap()), pBlock[110]);
+        // The release routine lives in this program, not in the block.
+        HMODULE hReleaseModule = nullptr;
+        EXPECT_TRUE(GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                           GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                       reinterpret_cast<LPCWSTR>(pBlock[111]), &hReleaseModule));
+        EXPECT_EQ(GetModuleHandleW(nullptr), hReleaseModule);
+        EXPECT_EQ(0, pBlock[112]);  // no call of the block running
 
         // The window keeps its character set, and the thunk works on it.
         EXPECT_EQ(c.bUnicode, IsWindowUnicode(hWnd) != FALSE);

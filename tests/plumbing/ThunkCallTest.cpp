@@ -73,12 +73,13 @@ LRESULT CALLBACK StubProc(HWND, UINT uMsg, WPARAM wParam, LPARAM) {
     return uMsg == WM_NCDESTROY ? 0x55 : 0x2000 + static_cast<LRESULT>(wParam);
 }
 
-// A copy of a subclasser's block at another address of the thunk heap, with
-// StubProc as its previous procedure: it runs on its own and its release at
-// WM_NCDESTROY touches no window.
+// A copy of a subclasser's block (kBlockSize bytes, no call of it running)
+// at another address of the thunk heap, with StubProc as its previous
+// procedure: it runs on its own and its release at WM_NCDESTROY touches no
+// window.
 int32_t CopyOfBlock(CEasySubclass_v1& sc) {
-    void* pCopy = HeapAlloc(CEasySubclass_v1::ThunkHeap(), 0, 444);
-    std::memcpy(pCopy, reinterpret_cast<void*>(sc.ThunkAddress()), 444);
+    void* pCopy = HeapAlloc(CEasySubclass_v1::ThunkHeap(), 0, kBlockSize);
+    std::memcpy(pCopy, reinterpret_cast<void*>(sc.ThunkAddress()), kBlockSize);
     reinterpret_cast<int32_t*>(pCopy)[101] = reinterpret_cast<int32_t>(StubProc);
     return reinterpret_cast<int32_t>(pCopy);
 }

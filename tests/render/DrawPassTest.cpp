@@ -8,6 +8,8 @@
 
 #include <olectl.h>
 
+#include <cmath>
+
 namespace {
 
 std::wstring Caption(HWND h) {
@@ -717,4 +719,101 @@ TEST_F(RenderTest, EachStyleAssignsItsSlotsAndLeavesTheOthers) {
     EXPECT_EQ(Access::Slots(o), mixed);
     m_tabs->Style(4);
     EXPECT_EQ(Access::Slots(o), mixed);
+}
+
+// --- scrolling into view near the start of the row ---
+
+// A tab left of the view is scrolled to start 30 pixels in; an offset of 30
+// or less shows the row from its start. The rule is met with the tab's left
+// edge placed so that the offset comes out at 29, 30 and 31.
+TEST_F(ScrollTest, OffsetOf30IsTheLastThatBecomesZero) {
+    struct Row {
+        int lLeft;
+        int32_t lScroll;
+    } rows[] = {{59, 0}, {60, 0}, {61, 31}, {48, 0}, {18, 0}, {200, 170}};
+    const RECT rc = {0, 0, W(), H()};
+    const RECT rcTab = Tab(2);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "left edge " << row.lLeft);
+        RECT& r = Access::TabRects(*m_tabs.Get())[2];
+        r.left = row.lLeft;
+        r.right = row.lLeft + (rcTab.right - rcTab.left);
+        Access::Scroll(*m_tabs.Get()) = row.lLeft + 100;  // the tab lies left of the view
+        Access::ScrollIntoView(*m_tabs.Get(), 2, rc);
+        EXPECT_EQ(Scroll(), row.lScroll);
+    }
+}
+
+// --- the caption's top ---
+
+namespace {
+
+// The first row at or below y0 of columns x0..x1 of hdc that holds a dark
+// pixel (text ink), or -1.
+int FirstInkRow(HDC hdc, int x0, int x1, int y0, int y1) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            const COLORREF c = GetPixel(hdc, x, y);
+            if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 100) return y;
+        }
+    return -1;
+}
+
+// How far below the top of its text box the ink of sText begins in hFont.
+int InkOffset(HFONT hFont, const std::wstring& sText) {
+    HDC hScreen = GetDC(nullptr);
+    HDC hdc = CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = CreateCompatibleBitmap(hScreen, 200, 60);
+    ReleaseDC(nullptr, hScreen);
+    HGDIOBJ hOldBitmap = SelectObject(hdc, hBitmap);
+    HGDIOBJ hOldFont = SelectObject(hdc, hFont);
+    RECT rc = {0, 0, 200, 60};
+    FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(hdc, RGB(0, 0, 0));
+    SetBkMode(hdc, TRANSPARENT);
+    DrawTextW(hdc, sText.c_str(), -1, &rc, DT_CENTER);
+    const int y = FirstInkRow(hdc, 0, 199, 0, 59);
+    SelectObject(hdc, hOldFont);
+    SelectObject(hdc, hOldBitmap);
+    DeleteObject(hBitmap);
+    DeleteDC(hdc);
+    return y;
+}
+
+}  // namespace
+
+// The caption's text box starts at (B - T) / 2 - th / 2 + T, rounded to the
+// nearest row with halves to even: with T = 3 and B = 23 a text height of 13
+// gives 6.5 and so row 6, not 7. The caption's ink in the active tab (white
+// in style 4) starts where the same text in the same font starts below that
+// row. Several font sizes, at least one of which falls on a half.
+TEST_F(RenderTest, CaptionTopRoundsHalvesToEven) {
+    CreateFrame();
+    LoadControl(4);
+    HWND h = NewChild(L"HHHH");
+    Activate(h);
+    Draw();
+    Microsoft::WRL::ComPtr<IFont> pFont;
+    ASSERT_TRUE(SUCCEEDED(Access::Font(*m_tabs.Get())->QueryInterface(
+        IID_IFont, reinterpret_cast<void**>(pFont.GetAddressOf()))));
+    int lHalves = 0;
+    for (int64_t lSize = 60000; lSize <= 140000; lSize += 7500) {
+        CY cy;
+        cy.int64 = lSize;
+        ASSERT_EQ(S_OK, pFont->put_Size(cy));
+        Draw();
+        const RECT r = Tab(1);
+        const int32_t th = Access::TabDC(*m_tabs.Get()).TextHeight(L"HHHH");
+        const double dTop = (r.bottom - r.top) / 2.0 - th / 2.0 + r.top;
+        const int lEven = static_cast<int>(std::nearbyint(dTop));
+        if (dTop != std::floor(dTop) && lEven != static_cast<int>(std::lround(dTop))) ++lHalves;
+        HFONT hFont = nullptr;
+        ASSERT_EQ(S_OK, pFont->get_hFont(&hFont));  // the font as drawn (bold, the active tab)
+        const int lOffset = InkOffset(hFont, L"HHHH");
+        ASSERT_GE(lOffset, 0);
+        SCOPED_TRACE(testing::Message() << "size " << lSize / 10000.0 << " text height " << th);
+        EXPECT_EQ(lEven + lOffset, FirstInkRow(Access::TabDC(*m_tabs.Get()).hDc(), r.left + 22,
+                                               r.right - 4, r.top + 2, r.bottom - 1));
+    }
+    EXPECT_GT(lHalves, 0) << "no size put the text box on a half row";
 }

@@ -27,6 +27,7 @@ struct zrMDITabsTestAccess {
     static void HitTest(T& o, int32_t& c, int32_t& t) { o.HitTest(c, t); }
     static bool CanScrollLeft(T& o) { return o.CanScrollLeft(); }
     static bool CanScrollRight(T& o) { return o.CanScrollRight(); }
+    static void ScrollIntoView(T& o, long i, const RECT& rc) { o.ScrollIntoView(i, rc); }
 
     static std::vector<RECT>& TabRects(T& o) { return o.m_uTabRects; }
     static KeyedCollection<int32_t>& Tabs(T& o) { return o.m_cTabs; }

@@ -314,3 +314,49 @@ TEST_F(RenderTest, HitTestAfterADrawGivesSharedColumnsToTheLowerTab) {
     EXPECT_EQ(hit((rcLeft.left + rcLeft.right) / 2, 12, c), -1);
     EXPECT_EQ(c, 0);  // nothing to scroll
 }
+
+// The end pixels of the slanted edge and of the border's lines, which the
+// checks above (end pixel and middles) pass by: the slope and its inner line
+// are exact diagonals from their first pixel, and every border line reaches
+// its last pixel before its end point. The window is painted over with a
+// marker first, so that a pixel the pass leaves out cannot pass for drawn.
+TEST_P(SlantedTest, EndPixelsOfTheSlopeAndTheBorder) {
+    Open(1);
+    Activate(m_hChildren[0]);
+    {
+        RECT rcWindow;
+        GetWindowRect(m_hClient, &rcWindow);
+        OffsetRect(&rcWindow, -rcWindow.left, -rcWindow.top);
+        HDC hdc = GetWindowDC(m_hClient);
+        HBRUSH hBrush = CreateSolidBrush(RGB(255, 0, 255));
+        ::FillRect(hdc, &rcWindow, hBrush);
+        DeleteObject(hBrush);
+        ReleaseDC(m_hClient, hdc);
+    }
+    Draw();
+    const RECT r = Tab(1);
+    const int L = r.left, T = r.top, B = r.bottom;
+    const COLORREF O = ActiveOutline(), I = Sys(COLOR_BTNHIGHLIGHT);
+    struct Px {
+        int x, y;
+        COLORREF c;
+    };
+    const Px slope[] = {
+        {L - 16, B - 2, Face(B - 2)}, {L - 15, B - 2, O}, {L - 14, B - 2, O},
+        {L - 14, B - 3, Face(B - 3)}, {L - 13, B - 3, O}, {L - 6, B - 10, O},
+        {L + 1, T + 3, O},            {L + 2, T + 2, O},  {L - 13, B - 2, I},
+        {L - 12, B - 3, I},           {L - 5, B - 10, I}, {L + 1, T + 4, I},
+    };
+    for (const Px& p : slope) EXPECT_PX(RowPx(p.x, p.y), p.c) << "row at " << p.x << "," << p.y;
+
+    const int w = W(), h = H(), S = kS;
+    const COLORREF M = ActiveColor(1), Sh = Sys(COLOR_BTNSHADOW), Hi = Sys(COLOR_BTNHIGHLIGHT);
+    const Px border[] = {
+        {0, S, Sh},         {0, h - 2, Sh},     {0, h - 1, Sh},     {w - 1, S, Sh},
+        {w - 1, h - 2, Sh}, {w - 1, h - 1, Sh}, {1, S, M},          {1, h - 2, M},
+        {w - 2, h - 2, M},  {w - 2, h - 3, M},  {w - 2, S, M},      {2, S, Sh},
+        {2, h - 4, Sh},     {2, h - 3, Hi},     {w - 3, h - 3, Hi}, {w - 3, S, Hi},
+        {w - 3, h - 4, Hi},
+    };
+    for (const Px& p : border) EXPECT_PX(WinPx(p.x, p.y), p.c) << "window at " << p.x << "," << p.y;
+}

@@ -180,4 +180,50 @@ TEST(BrowserEvents, ArgumentsAreDecoded) {
     SysFreeString(bsUrl);
 }
 
+// The address of BeforeNavigate2 in each form a control may pass it: Wine
+// sends a VARIANT by reference holding the string, Windows may send the
+// string by reference itself.
+TEST(BrowserEvents, BeforeNavigate2AddressInEveryForm) {
+    const std::wstring sUrl = L"http://127.0.0.1:1/?SID=5&SNumber=6";
+    BSTR bsUrl = SysAllocString(sUrl.c_str());
+    VARIANT vByValue;
+    V_VT(&vByValue) = VT_BSTR;
+    V_BSTR(&vByValue) = bsUrl;
+    VARIANT vStringRef;
+    V_VT(&vStringRef) = VT_BYREF | VT_BSTR;
+    V_BSTRREF(&vStringRef) = &bsUrl;
+    struct Row {
+        const char* sName;
+        VARTYPE vt;
+        const VARIANT* pInner;  // for VT_BYREF | VT_VARIANT
+    } rows[] = {
+        {"VT_BSTR", VT_BSTR, nullptr},
+        {"VT_BYREF | VT_BSTR", VT_BYREF | VT_BSTR, nullptr},
+        {"VT_BYREF | VT_VARIANT holding VT_BSTR", VT_BYREF | VT_VARIANT, &vByValue},
+        {"VT_BYREF | VT_VARIANT holding VT_BYREF | VT_BSTR", VT_BYREF | VT_VARIANT, &vStringRef},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sName);
+        RecordingEvents oEvents;
+        ComPtr<CWebBrowserHost> oHost;
+        oHost.Attach(new CWebBrowserHost(nullptr, &oEvents));
+        VARIANT_BOOL bCancel = VARIANT_FALSE;
+        VARIANT args[7];
+        for (auto& v : args) VariantInit(&v);
+        V_VT(&args[0]) = VT_BYREF | VT_BOOL;  // Cancel
+        V_BOOLREF(&args[0]) = &bCancel;
+        VARIANT& vUrl = args[5];  // URL, the second argument
+        V_VT(&vUrl) = row.vt;
+        if (row.vt == VT_BSTR) V_BSTR(&vUrl) = bsUrl;
+        else if (row.vt == (VT_BYREF | VT_BSTR)) V_BSTRREF(&vUrl) = &bsUrl;
+        else V_VARIANTREF(&vUrl) = const_cast<VARIANT*>(row.pInner);
+        DISPPARAMS params = {args, nullptr, 7, 0};
+        EXPECT_EQ(S_OK, oHost->DispatchEvent(DISPID_BEFORENAVIGATE2, &params));
+        EXPECT_EQ((std::vector<std::wstring>{L"before " + sUrl}), oEvents.m_uLog);
+        EXPECT_EQ(VARIANT_FALSE, bCancel);
+        oHost->Close();
+    }
+    SysFreeString(bsUrl);
+}
+
 }  // namespace

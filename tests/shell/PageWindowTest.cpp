@@ -212,6 +212,24 @@ TEST_F(PageWindowTest, BeforeNavigate2LeavesCancelAlone) {
     }
 }
 
+// A request for a new window is left to the browser control: neither the
+// new window's object nor Cancel is touched.
+TEST_F(PageWindowTest, NewWindow2LeavesBothArgumentsAlone) {
+    frmWebBrowser* pPage = Frame().NewPage(L"http://127.0.0.1:1/");
+    IDispatch* pSome = pPage->WebBrowser1();
+    ASSERT_TRUE(pSome);
+    for (VARIANT_BOOL b : {VARIANT_FALSE, VARIANT_TRUE}) {
+        for (IDispatch* pDisp : {static_cast<IDispatch*>(nullptr), pSome}) {
+            VARIANT_BOOL bCancel = b;
+            IDispatch* pNew = pDisp;
+            pPage->WebBrowser1_NewWindow2(&pNew, bCancel);
+            EXPECT_EQ(b, bCancel);
+            EXPECT_EQ(pDisp, pNew);
+        }
+    }
+    EXPECT_EQ(1u, PageWindows(Frame()).size());
+}
+
 // A page that is not the active one keeps its own address and caption;
 // activating it later shows its address.
 TEST_F(PageWindowTest, InactivePageShowsItsAddressWhenActivated) {

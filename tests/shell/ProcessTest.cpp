@@ -230,4 +230,51 @@ TEST(ProgramStart, ClosingEndsWithExitCodeZero) {
     }
 }
 
+// With a skin library that subclasses the MDI client over the tab strip (the
+// test's ZLV.dll, see SkinOverClient.cpp), a real click on the tab strip's
+// close button closes the page from inside the tab strip's handling of the
+// button release, and so destroys the MDI client while that call still runs
+// through the tab strip's subclass block: the program must end with code 0.
+// The skin library ends the process with its own code when the block is
+// freed under a running call, and counts the calls of SkinH_Attach.
+TEST(ProgramStart, SkinAttachedOnceAndTheCloseButtonUnderItEndsWithCodeZero) {
+    std::wstring sBin = ThisFolder();
+    TempFolder oApp;
+    ASSERT_TRUE(oApp.Copy(sBin + L"\\KivoCrm.exe", L"KivoCrm.exe"));
+    ASSERT_TRUE(oApp.Copy(sBin + L"\\skinoverclient\\ZLV.dll", L"ZLV.dll"));
+    Program oProgram(oApp.Path(), oApp.Path());
+    ASSERT_TRUE(oProgram.Started());
+    HWND hFrame = WaitForWindow(oProgram.Pid(), L"KivoMainFrame", 30000);
+    ASSERT_TRUE(hFrame);
+    HWND hPage = WaitForPage(hFrame, 10000);
+    ASSERT_TRUE(hPage);
+    EXPECT_TRUE(WaitForZoomed(hFrame, hPage, 10000));
+    EXPECT_FALSE(WaitForWindow(oProgram.Pid(), L"#32770", 500)) << "an error was reported";
+    ASSERT_EQ(STILL_ACTIVE, oProgram.WaitForExit(0)) << "the skin library found no block to watch";
+
+    // The program called SkinH_Attach once, after its first page opened.
+    HWND hClient = FindWindowExW(hFrame, nullptr, L"MDIClient", nullptr);
+    ASSERT_TRUE(hClient);
+    EXPECT_EQ(1, static_cast<int>(reinterpret_cast<INT_PTR>(GetPropW(hClient, L"KivoTestSkinAttachCalls"))));
+
+    // The close button spans x = W - 16 .. W - 2 and y = 5 .. 20 of the
+    // client's window; press and release it with the mouse.
+    RECT rc;
+    GetWindowRect(hClient, &rc);
+    ASSERT_TRUE(SetCursorPos(rc.right - 9, rc.top + 12));
+    INPUT in[2] = {};
+    in[0].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1].type = INPUT_MOUSE;
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(1u, SendInput(1, &in[0], sizeof(INPUT)));
+    Sleep(300);
+    ASSERT_EQ(1u, SendInput(1, &in[1], sizeof(INPUT)));
+
+    const DWORD dwExitCode = oProgram.WaitForExit(20000);
+    EXPECT_EQ(0u, dwExitCode) << std::hex << "exit code 0x" << dwExitCode
+                              << (dwExitCode == 0xB10CF2EE ? ": the block was freed under its call" : "");
+    EXPECT_FALSE(IsWindow(hFrame));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // placed by SetCursorPos.
 #include "TabStripFixture.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -682,3 +683,180 @@ INSTANTIATE_TEST_SUITE_P(Ends, DragEndTest,
                                            EndCase{15, {1, 2, 3}},  // beyond the target
                                            EndCase{197, {1, 3, 2}}, EndCase{198, {1, 3, 2}},
                                            EndCase{199, {1, 2, 3}}));
+
+// ---------------------------------------------------------------------------
+// The auto-repeat's timing
+// ---------------------------------------------------------------------------
+
+namespace {
+
+double NowMs() {
+    LARGE_INTEGER f, t;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t);
+    return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(f.QuadPart);
+}
+
+}  // namespace
+
+// The press scrolls one step at once; the repeat starts with it, so the
+// first repeat comes one interval (50 ms) after the press and the next ones
+// every 50 ms. Each step is timed from the press while the queue is pumped
+// for a second; the bounds leave room for a busy machine but not for an
+// interval five times as long (or for one shorter than 40 ms).
+TEST_F(MouseTest, AutoRepeatStartsWithThePressEvery50Milliseconds) {
+    SetRowEndingAt(40000);
+    CursorToStrip(WindowWidth() - 24, 12);
+    BandMessage(WM_MOUSEMOVE);
+    ASSERT_EQ(Access::HotButton(*m_tabs.Get()), 2);
+    ASSERT_FALSE(TimerRunning());
+    ASSERT_EQ(Access::Timer(*m_tabs.Get())->Interval(), 50);
+    PumpMessages(120);  // lit, not pressed: nothing repeats yet
+    ASSERT_EQ(Scroll(), 0);
+
+    const double t0 = NowMs();
+    ClientMessage(WM_LBUTTONDOWN);
+    ASSERT_EQ(Scroll(), 33);
+    ASSERT_TRUE(TimerRunning());
+    std::vector<double> steps;  // ms after the press
+    int32_t lLast = Scroll();
+    while (NowMs() - t0 < 1000.0) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+        PumpMessages();
+        if (Scroll() != lLast) {
+            EXPECT_EQ(Scroll() - lLast, 33);  // one step per tick
+            steps.push_back(NowMs() - t0);
+            lLast = Scroll();
+        }
+    }
+    ClientMessage(WM_LBUTTONUP);
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_GE(steps.front(), 40.0) << "the first repeat came before one interval had passed";
+    EXPECT_LT(steps.front(), 200.0) << "the first repeat came " << steps.front() << " ms after the press";
+    const double dMean = (steps.back() - steps.front()) / static_cast<double>(steps.size() - 1);
+    EXPECT_GE(dMean, 40.0);
+    EXPECT_LT(dMean, 150.0) << steps.size() << " repeats in a second";
+    std::printf("first repeat %.1f ms after the press, then every %.1f ms\n", steps.front(), dMean);
+}
+
+// ---------------------------------------------------------------------------
+// Tab clicks after a press, by the button released
+// ---------------------------------------------------------------------------
+
+struct ReleaseButtonCase {
+    UINT uMsg;
+    int16_t button;
+};
+std::ostream& operator<<(std::ostream& os, const ReleaseButtonCase& c) {
+    return os << (c.uMsg == WM_LBUTTONUP ? "WM_LBUTTONUP" : "WM_RBUTTONUP") << " -> " << c.button;
+}
+
+class TabReleaseButtonTest : public MouseTest,
+                             public ::testing::WithParamInterface<ReleaseButtonCase> {};
+
+// A press on a tab, then the release of either button over another tab:
+// TabClick names that tab with Button 1 for the left and 2 for the right.
+TEST_P(TabReleaseButtonTest, TabClickCarriesTheReleasedButton) {
+    CursorToStrip(100, 12);
+    BandMessage(WM_LBUTTONDOWN);
+    ASSERT_EQ(Access::PressedTab(*m_tabs.Get()), 2);
+    m_events.m_items.clear();
+    CursorToStrip(160, 12);
+    ClientMessage(GetParam().uMsg);
+    ASSERT_EQ(m_events.m_items.size(), 2u);
+    EXPECT_EQ(m_events.m_items[0].kind, RaisedEvent::TabClick);
+    EXPECT_EQ(H(m_events.m_items[0].hWnd), Tab(3));
+    EXPECT_EQ(m_events.m_items[0].button, GetParam().button);
+    EXPECT_EQ(m_events.m_items[1].kind, RaisedEvent::ColorChanged);
+    EXPECT_EQ(Access::PressedTab(*m_tabs.Get()), 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TabReleaseButtonTest,
+                         ::testing::Values(ReleaseButtonCase{WM_LBUTTONUP, 1},
+                                           ReleaseButtonCase{WM_RBUTTONUP, 2}));
+
+// ---------------------------------------------------------------------------
+// A right-click on a tab is no activation sequence
+// ---------------------------------------------------------------------------
+
+// A right-click on a tab activates its window with WM_MDIACTIVATE alone
+// (when it is not the active one): no redraw suspended and resumed, and no
+// focus given to the MDI client, as the press of the left button does.
+TEST_F(MouseTest, RightClickActivatesWithoutTheActivationSequence) {
+    struct Case {
+        const char* sName;
+        bool bActiveTab;
+    } cases[] = {{"another tab", false}, {"the active tab", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        HWND hActive = ActiveChild();
+        long p = 0;
+        for (long i = 1; i <= 3; ++i)
+            if ((Tab(i) == hActive) == c.bActiveTab) p = i;
+        ASSERT_GT(p, 0);
+        SetFocus(m_hFrame);
+        CursorToStrip(kThreeTabs[p - 1].left + 20, 12);
+        {
+            ClientRecorder rec(m_hClient);
+            ClearLog();
+            BandMessage(WM_RBUTTONUP);
+        }
+        // What the band handling sent, inside the WM_SETCURSOR that carried it.
+        std::vector<UINT> sent;
+        for (size_t i = 0; i < g_log.Items().size(); ++i) {
+            const UINT m = g_log.Items()[i].uMsg;
+            if (g_logDepth[i] == 1 && (m == WM_SETREDRAW || m == WM_MDIGETACTIVE ||
+                                       m == WM_MDIACTIVATE || m == WM_SETFOCUS))
+                sent.push_back(m);
+        }
+        std::vector<UINT> expected = {WM_MDIGETACTIVE};
+        if (!c.bActiveTab) expected.push_back(WM_MDIACTIVATE);
+        EXPECT_EQ(sent, expected) << g_log.Dump();
+        EXPECT_EQ(ActiveChild(), Tab(p));
+        EXPECT_NE(GetFocus(), m_hClient);  // the activation sequence gives it the focus
+        EXPECT_EQ(GetCapture(), nullptr);
+        m_events.m_items.clear();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The drag's hold with tabs of odd and even widths
+// ---------------------------------------------------------------------------
+
+struct HoldCase {
+    int w;    // width of every tab
+    int dir;  // +1: dragged right over the next tab, -1: left over the one before
+};
+std::ostream& operator<<(std::ostream& os, const HoldCase& c) {
+    return os << "width " << c.w << (c.dir > 0 ? ", to the right" : ", to the left");
+}
+
+class DragHoldWidthTest : public DragTest, public ::testing::WithParamInterface<HoldCase> {};
+
+// The hold lasts while the cursor is at most half the dragged tab's width
+// from the anchor, by exact division: with 61 pixels a distance of 30 holds
+// and 31 moves; with 59, 29 holds and 30 moves.
+TEST_P(DragHoldWidthTest, HalfTheWidthExactly) {
+    const int w = GetParam().w, dir = GetParam().dir;
+    SetLayout({Rc(18, 3, 18 + w, 23), Rc(17 + w, 3, 17 + 2 * w, 23),
+               Rc(16 + 2 * w, 3, 16 + 3 * w, 23)});
+    const RECT r2 = Rc(17 + w, 3, 17 + 2 * w, 23);
+    // Pressed near the edge it is dragged across, on the middle tab.
+    const int x0 = dir > 0 ? r2.right - 2 : r2.left + 2;
+    Press(x0);
+    ASSERT_EQ(Access::PressedTab(*m_tabs.Get()), 2);
+    const int lHalf = w / 2;  // the largest distance that still holds
+    DragTo(x0 + dir * lHalf);
+    EXPECT_EQ(TabHandles(), Order({1, 2, 3})) << "moved at " << lHalf;
+    EXPECT_TRUE(Access::DragHold(*m_tabs.Get()));
+    DragTo(x0 + dir * (lHalf + 1));
+    EXPECT_EQ(TabHandles(), dir > 0 ? Order({1, 3, 2}) : Order({2, 1, 3}))
+        << "held at " << lHalf + 1;
+    ClientMessage(WM_LBUTTONUP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, DragHoldWidthTest,
+                         ::testing::Values(HoldCase{59, 1}, HoldCase{59, -1}, HoldCase{60, 1},
+                                           HoldCase{60, -1}, HoldCase{61, 1}, HoldCase{61, -1},
+                                           HoldCase{75, 1}, HoldCase{75, -1}));
