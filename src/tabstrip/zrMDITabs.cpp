@@ -3,6 +3,7 @@
 #include "zrMDITabs.h"
 
 #include "AppError.h"
+#include "Owners.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -53,43 +54,30 @@ VARIANT VariantObject(IDispatch* p) {
     return v;
 }
 
-// Owns a VARIANT read from the property bag.
-class ScopedVariant {
-public:
-    explicit ScopedVariant(const VARIANT& v) : m_v(v) {}
-    ~ScopedVariant() { VariantClear(&m_v); }
-    ScopedVariant(const ScopedVariant&) = delete;
-    ScopedVariant& operator=(const ScopedVariant&) = delete;
-    VARIANT* get() { return &m_v; }
-
-private:
-    VARIANT m_v;
-};
-
 [[noreturn]] void RaiseTypeMismatch(const wchar_t* sProperty) {
     throw AppError(13, L"zrMDITabs.ReadProperties", std::wstring(L"Type mismatch: ") + sProperty);
 }
 
 int32_t ReadLong(const CPropertyBag& PropBag, const wchar_t* sName, int32_t lDefault) {
     VARIANT vDefault = VariantI4(lDefault);
-    ScopedVariant v(PropBag.ReadProperty(sName, vDefault));
-    if (FAILED(VariantChangeType(v.get(), v.get(), 0, VT_I4))) RaiseTypeMismatch(sName);
-    return v.get()->lVal;
+    OwnedVariant v(PropBag.ReadProperty(sName, vDefault));
+    if (FAILED(VariantChangeType(v.Get(), v.Get(), 0, VT_I4))) RaiseTypeMismatch(sName);
+    return v.Get()->lVal;
 }
 
 bool ReadBool(const CPropertyBag& PropBag, const wchar_t* sName, bool bDefault) {
     VARIANT vDefault = VariantBool(bDefault);
-    ScopedVariant v(PropBag.ReadProperty(sName, vDefault));
-    if (FAILED(VariantChangeType(v.get(), v.get(), 0, VT_BOOL))) RaiseTypeMismatch(sName);
-    return v.get()->boolVal != VARIANT_FALSE;
+    OwnedVariant v(PropBag.ReadProperty(sName, vDefault));
+    if (FAILED(VariantChangeType(v.Get(), v.Get(), 0, VT_BOOL))) RaiseTypeMismatch(sName);
+    return v.Get()->boolVal != VARIANT_FALSE;
 }
 
 ComPtr<IFontDisp> ReadFont(const CPropertyBag& PropBag, const wchar_t* sName, IFontDisp* oDefault) {
     VARIANT vDefault = VariantObject(oDefault);
-    ScopedVariant v(PropBag.ReadProperty(sName, vDefault));
+    OwnedVariant v(PropBag.ReadProperty(sName, vDefault));
     ComPtr<IFontDisp> oFont;
-    IUnknown* p = v.get()->vt == VT_DISPATCH  ? v.get()->pdispVal
-                  : v.get()->vt == VT_UNKNOWN ? v.get()->punkVal
+    IUnknown* p = v.Get()->vt == VT_DISPATCH  ? v.Get()->pdispVal
+                  : v.Get()->vt == VT_UNKNOWN ? v.Get()->punkVal
                                               : nullptr;
     if (!p || FAILED(p->QueryInterface(IID_IFontDisp, reinterpret_cast<void**>(oFont.GetAddressOf()))))
         RaiseTypeMismatch(sName);
