@@ -6,6 +6,7 @@
 #include "MemoryDCErrors.h"
 #include "OleProperties.h"
 #include "Owners.h"
+#include "Platform.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -116,19 +117,7 @@ void CMemoryDC::pDestroyMemDC() {
     });
 }
 
-bool CMemoryDC::pIsUnicodePlatform() {
-    OSVERSIONINFOA info = {};
-    info.dwOSVersionInfoSize = 148;
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#endif
-    GetVersionExA(&info);
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-    return info.dwPlatformId == VER_PLATFORM_WIN32_NT;
-}
+bool CMemoryDC::pIsUnicodePlatform() { return IsWindowsNT(); }
 
 void CMemoryDC::Cls(int32_t lColor) {
     FillRect(0, 0, m_lWidth, m_lHeight, lColor, nullptr);

@@ -2,6 +2,8 @@
 // (SubclassThunk.S) that filters its messages and calls an ISubclassingSink.
 #include "CEasySubclass_v1.h"
 
+#include "Platform.h"
+
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -219,12 +221,7 @@ int32_t CEasySubclass_v1::ThunkAddress() {
     return m_lThunkAddress;
 }
 
-bool CEasySubclass_v1::IsWinNT() {
-    OSVERSIONINFOA vi = {};
-    static_assert(sizeof(vi) == 148, "OSVERSIONINFOA");
-    vi.dwOSVersionInfoSize = 148;
-    return GetVersionExA(&vi) && vi.dwPlatformId == VER_PLATFORM_WIN32_NT;
-}
+bool CEasySubclass_v1::IsWinNT() { return IsWindowsNT(); }
 
 int32_t CEasySubclass_v1::GetExportAddress(const char* sModule, const char* sFunction) {
     HMODULE hModule = GetModuleHandleA(sModule);

@@ -63,7 +63,7 @@ int ClientHeightTwips(HWND hWnd) {
     return PixelsToTwipsY(rc.bottom);
 }
 
-void RaiseInvalidValue() { throw AppError(380, L"frmMain", L"Invalid property value"); }
+void RaiseInvalidValue() { throw AppError(kErrInvalidPropertyValue, L"frmMain", L"Invalid property value"); }
 
 void MoveControl(HWND hWnd, const RECT& rc) {
     if (!SetWindowPos(hWnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,

@@ -54,7 +54,7 @@ void SetBodyBorderNone(IDispatch* pDocument) {
 
     DISPID id = MemberId(oStyle.Get(), L"border");
     if (id == DISPID_UNKNOWN) {
-        throw AppError(438, L"frmWebBrowser", L"Object doesn't support this property or method");
+        throw AppError(kErrNoSuchMember, L"frmWebBrowser", L"Object doesn't support this property or method");
     }
     OwnedBstr sNone(L"none", 4);
     VARIANT arg;
@@ -126,7 +126,7 @@ frmWebBrowser* frmWebBrowser::FromHandle(HWND hWnd) {
 
 void frmWebBrowser::Navigate(const std::wstring& sUrl) {
     IWebBrowser2* pBrowser = WebBrowser1();
-    if (!pBrowser) throw AppError(91, L"frmWebBrowser", L"Object variable or With block variable not set");
+    if (!pBrowser) throw AppError(kErrNoObject, L"frmWebBrowser", L"Object variable or With block variable not set");
     OwnedBstr bsUrl(sUrl.data(), static_cast<UINT>(sUrl.size()));
     VARIANT empty;
     VariantInit(&empty);
@@ -244,7 +244,7 @@ void frmWebBrowser::WebBrowser1_StatusTextChange(const std::wstring&) {
 void frmWebBrowser::WebBrowser1_TitleChange(const std::wstring& sText) {
     SetWindowTextW(m_hWnd, sText.c_str());
     IWebBrowser2* pBrowser = WebBrowser1();
-    if (!pBrowser) throw AppError(91, L"frmWebBrowser", L"Object variable or With block variable not set");
+    if (!pBrowser) throw AppError(kErrNoObject, L"frmWebBrowser", L"Object variable or With block variable not set");
     OwnedBstr bsLocation;
     HRESULT hr = pBrowser->get_LocationURL(bsLocation.Put());
     if (FAILED(hr)) throw ComError(hr, L"WebBrowser1");

@@ -4,8 +4,8 @@
 
 #include "AppError.h"
 #include "Owners.h"
+#include "Twips.h"
 
-#include <cmath>
 #include <stdexcept>
 
 using Microsoft::WRL::ComPtr;
@@ -55,7 +55,7 @@ VARIANT VariantObject(IDispatch* p) {
 }
 
 [[noreturn]] void RaiseTypeMismatch(const wchar_t* sProperty) {
-    throw AppError(13, L"zrMDITabs.ReadProperties", std::wstring(L"Type mismatch: ") + sProperty);
+    throw AppError(kErrTypeMismatch, L"zrMDITabs.ReadProperties", std::wstring(L"Type mismatch: ") + sProperty);
 }
 
 int32_t ReadLong(const CPropertyBag& PropBag, const wchar_t* sName, int32_t lDefault) {
@@ -270,17 +270,7 @@ void zrMDITabs::UserControl_WriteProperties(CPropertyBag& PropBag) {
 void zrMDITabs::UserControl_Resize() {
     IgnoringErrors([&] {
         if (!m_pContainer) return;
-        int dpiX = 96, dpiY = 96;
-        if (HDC hdc = GetDC(nullptr)) {
-            dpiX = GetDeviceCaps(hdc, LOGPIXELSX);
-            dpiY = GetDeviceCaps(hdc, LOGPIXELSY);
-            ReleaseDC(nullptr, hdc);
-        }
-        if (dpiX <= 0) dpiX = 96;
-        if (dpiY <= 0) dpiY = 96;
-        const double twipsX = 1440.0 / dpiX, twipsY = 1440.0 / dpiY;
-        m_pContainer->SetExtent(static_cast<int32_t>(std::lround(32 * twipsX)),
-                                static_cast<int32_t>(std::lround(32 * twipsY)));
+        m_pContainer->SetExtent(PixelsToTwipsX(32), PixelsToTwipsY(32));
     });
 }
 
@@ -338,7 +328,7 @@ void zrMDITabs::Style(int32_t lValue) {
 
 // Only another face name replaces the stored font.
 void zrMDITabs::Font(IFontDisp* oValue) {
-    if (!oValue) throw AppError(91, L"zrMDITabs.Font", L"Object variable not set");
+    if (!oValue) throw AppError(kErrNoObject, L"zrMDITabs.Font", L"Object variable not set");
     if (FontName(oValue) != FontName(m_oFont.Get())) {
         m_oFont = oValue;
         Redraw(m_hMDIClient);
