@@ -49,13 +49,23 @@ const char kThunkText[] =
 
 int32_t(__stdcall* g_pProbe)() = nullptr;
 
-void LoadThunkCode(uint32_t (&uCode)[100]) {
+// The code words of the thunk text.
+std::vector<uint32_t> ReadThunkText() {
+    std::vector<uint32_t> uWords(100);
     const char* p = kThunkText;
-    for (uint32_t& uWord : uCode) {
+    for (uint32_t& uWord : uWords) {
         char* pEnd = nullptr;
         uWord = static_cast<uint32_t>(std::strtoul(p, &pEnd, 16));
         p = (*pEnd == ' ') ? pEnd + 1 : pEnd;
     }
+    return uWords;
+}
+
+// Copies the code into a thunk image; the text is read only once for the
+// process.
+void LoadThunkCode(uint32_t (&uCode)[100]) {
+    static const std::vector<uint32_t> uWords = ReadThunkText();
+    std::memcpy(uCode, uWords.data(), sizeof(uCode));
 }
 
 HWND AsHwnd(int32_t hWnd) { return reinterpret_cast<HWND>(static_cast<intptr_t>(hWnd)); }
