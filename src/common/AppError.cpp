@@ -1,7 +1,9 @@
-// AppError and the small text helpers that go with it.
+// AppError, the one mapping from a caught exception and the one from a
+// failed COM call to it, and the small text helpers that go with them.
 #include "AppError.h"
 
-#include <windows.h>
+#include <new>
+#include <stdexcept>
 
 AppError::AppError(int32_t number, std::wstring source, std::wstring description)
     : m_lNumber(number),
@@ -9,15 +11,50 @@ AppError::AppError(int32_t number, std::wstring source, std::wstring description
       m_sDescription(std::move(description)),
       m_sWhat(ToUtf8(m_sDescription)) {}
 
-std::wstring ExecutableBaseName() {
-    wchar_t path[MAX_PATH] = {};
-    DWORD n = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring s(path, n);
-    size_t slash = s.find_last_of(L"\\/");
-    if (slash != std::wstring::npos) s.erase(0, slash + 1);
-    size_t dot = s.find_last_of(L'.');
-    if (dot != std::wstring::npos) s.erase(dot);
-    return s;
+AppError CurrentExceptionAsError(const std::wstring& sSource, const ExceptionRules& rules) {
+    try {
+        throw;
+    } catch (const AppError& e) {
+        return e;
+    } catch (const std::bad_alloc&) {
+        return AppError(kErrOutOfMemory, sSource, L"Out of memory");
+    } catch (const std::length_error& e) {
+        if (rules.bSizeErrors) return AppError(kErrOutOfMemory, sSource, L"Out of memory");
+        return AppError(rules.lOtherNumber, sSource, rules.sOtherPrefix + FromUtf8(e.what()));
+    } catch (const std::overflow_error& e) {
+        if (rules.bSizeErrors) return AppError(kErrOverflow, sSource, L"Overflow");
+        return AppError(rules.lOtherNumber, sSource, rules.sOtherPrefix + FromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        return AppError(rules.lOtherNumber, sSource, rules.sOtherPrefix + FromUtf8(e.what()));
+    } catch (...) {
+        return AppError(kErrInternal, sSource, L"Internal error");
+    }
+}
+
+AppError ComError(HRESULT hr, const std::wstring& sSource, const EXCEPINFO* pExcep) {
+    if (hr == DISP_E_EXCEPTION && pExcep) {
+        HRESULT scode = pExcep->scode ? pExcep->scode : static_cast<HRESULT>(pExcep->wCode);
+        if (pExcep->bstrDescription && *pExcep->bstrDescription)
+            return AppError(static_cast<int32_t>(scode), sSource, pExcep->bstrDescription);
+        hr = scode;
+    }
+    switch (hr) {
+    case E_OUTOFMEMORY:
+        return AppError(kErrOutOfMemory, sSource, L"Out of memory");
+    case DISP_E_OVERFLOW:
+        return AppError(kErrOverflow, sSource, L"Overflow");
+    case DISP_E_TYPEMISMATCH:
+        return AppError(kErrTypeMismatch, sSource, L"Type mismatch");
+    case DISP_E_MEMBERNOTFOUND:
+    case DISP_E_UNKNOWNNAME:
+        return AppError(kErrNoSuchMember, sSource, L"Object doesn't support this property or method");
+    default: {
+        std::wstring sText = SystemMessageText(hr);
+        return AppError(static_cast<int32_t>(hr), sSource,
+                        sText.empty() ? std::wstring(L"Automation error")
+                                      : L"Automation error: " + sText);
+    }
+    }
 }
 
 std::wstring FromUtf8(const char* sText) {

@@ -1,9 +1,9 @@
 // The one path for errors that escape an event handler.
 #include "ErrorReport.h"
 
-#include <windows.h>
+#include "Platform.h"
 
-#include <new>
+#include <windows.h>
 
 namespace {
 
@@ -32,17 +32,9 @@ void ReportUnhandledError(const AppError& error) {
 }
 
 void ReportCurrentException(const wchar_t* sSource) {
-    try {
-        throw;
-    } catch (const AppError& e) {
-        ReportUnhandledError(e);
-    } catch (const std::bad_alloc&) {
-        ReportUnhandledError(AppError(7, sSource, L"Out of memory"));
-    } catch (const std::exception& e) {
-        ReportUnhandledError(AppError(51, sSource, L"Internal error: " + FromUtf8(e.what())));
-    } catch (...) {
-        ReportUnhandledError(AppError(51, sSource, L"Internal error"));
-    }
+    // Every other exception is an internal error, its text kept.
+    static const ExceptionRules kRules = {false, kErrInternal, L"Internal error: "};
+    ReportUnhandledError(CurrentExceptionAsError(sSource, kRules));
 }
 
 bool ErrorWasReported() { return g_bReported; }

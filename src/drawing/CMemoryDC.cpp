@@ -3,9 +3,10 @@
 // gradients, pictures and icons, transparent copies).
 #include "CMemoryDC.h"
 
-#include "GdiHandles.h"
 #include "MemoryDCErrors.h"
 #include "OleProperties.h"
+#include "Owners.h"
+#include "Platform.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,7 +24,7 @@ const DISPID kDispidPictureType = 3;
 // One line with a solid pen of width 1; GDI leaves out the end point.
 void DrawLineOn(HDC hDC, int32_t X1, int32_t Y1, int32_t X2, int32_t Y2, COLORREF clr) {
     OwnedPen pen(CreatePen(PS_SOLID, 1, clr));
-    SelectInDC selected(hDC, pen.get());
+    SelectInDC selected(hDC, pen.Get());
     MoveToEx(hDC, X1, Y1, nullptr);
     LineTo(hDC, X2, Y2);
 }
@@ -36,9 +37,9 @@ SIZE IconSize(HICON hIcon) {
     OwnedBitmap mask(info.hbmMask);
     OwnedBitmap color(info.hbmColor);
     BITMAP bm = {};
-    if (color.get() && GetObjectW(color.get(), sizeof(bm), &bm)) {
+    if (color.Get() && GetObjectW(color.Get(), sizeof(bm), &bm)) {
         size = {bm.bmWidth, bm.bmHeight};
-    } else if (mask.get() && GetObjectW(mask.get(), sizeof(bm), &bm)) {
+    } else if (mask.Get() && GetObjectW(mask.Get(), sizeof(bm), &bm)) {
         size = {bm.bmWidth, bm.bmHeight / 2};  // a monochrome icon: AND and XOR masks stacked
     }
     return size;
@@ -76,8 +77,8 @@ void CMemoryDC::pCreateMemDC(int32_t w, int32_t h) {
     GuardOperation(L"pCreateMemDC", [&] {
         pDestroyMemDC();
         OwnedDC display(CreateDCA("DISPLAY", nullptr, nullptr, nullptr));
-        m_hDC = CreateCompatibleDC(display.get());
-        m_hBmp = CreateCompatibleBitmap(display.get(), w, h);
+        m_hDC = CreateCompatibleDC(display.Get());
+        m_hBmp = CreateCompatibleBitmap(display.Get(), w, h);
         m_hBmpOld = m_hDC && m_hBmp ? SelectObject(m_hDC, m_hBmp) : nullptr;
         if (m_hBmpOld) {
             m_lWidth = w;
@@ -116,19 +117,7 @@ void CMemoryDC::pDestroyMemDC() {
     });
 }
 
-bool CMemoryDC::pIsUnicodePlatform() {
-    OSVERSIONINFOA info = {};
-    info.dwOSVersionInfoSize = 148;
-#if defined(__GNUC__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-#endif
-    GetVersionExA(&info);
-#if defined(__GNUC__)
-#pragma GCC diagnostic pop
-#endif
-    return info.dwPlatformId == VER_PLATFORM_WIN32_NT;
-}
+bool CMemoryDC::pIsUnicodePlatform() { return IsWindowsNT(); }
 
 void CMemoryDC::Cls(int32_t lColor) {
     FillRect(0, 0, m_lWidth, m_lHeight, lColor, nullptr);
@@ -161,8 +150,8 @@ void CMemoryDC::FillRect(int32_t lLeft, int32_t lTop, int32_t lRight, int32_t lB
             return;
         }
         OwnedBrush brush(CreateSolidBrush(static_cast<COLORREF>(TranslateColor(lColor))));
-        SelectInDC selected(hTarget, brush.get());
-        ::FillRect(hTarget, &rc, brush.get());
+        SelectInDC selected(hTarget, brush.Get());
+        ::FillRect(hTarget, &rc, brush.Get());
     });
 }
 
@@ -181,7 +170,7 @@ void CMemoryDC::Draw3DRect(int32_t lLeft, int32_t lTop, int32_t lRight, int32_t 
         {
             OwnedPen pen(CreatePen(PS_SOLID, 1,
                                    static_cast<COLORREF>(TranslateColor(oTopLeftColor))));
-            SelectInDC selected(m_hDC, pen.get());
+            SelectInDC selected(m_hDC, pen.Get());
             MoveToEx(m_hDC, lLeft, lBottom - 1, nullptr);
             LineTo(m_hDC, lLeft, lTop);
             LineTo(m_hDC, lRight - 1, lTop);
@@ -190,7 +179,7 @@ void CMemoryDC::Draw3DRect(int32_t lLeft, int32_t lTop, int32_t lRight, int32_t 
         // On from the current position, the top-right corner.
         OwnedPen pen(CreatePen(PS_SOLID, 1,
                                static_cast<COLORREF>(TranslateColor(oBottomRightColor))));
-        SelectInDC selected(m_hDC, pen.get());
+        SelectInDC selected(m_hDC, pen.Get());
         LineTo(m_hDC, lRight - 1, lBottom - 1);
         LineTo(m_hDC, lLeft - 1, lBottom - 1);
     });
@@ -296,11 +285,11 @@ void CMemoryDC::DrawPicture(IPictureDisp* m_PictureF, int32_t x, int32_t y, int3
 
     if (nType == PICTYPE_BITMAP) {
         OwnedDC source(CreateCompatibleDC(m_hDC));
-        SelectInDC selected(source.get(), hImage);
+        SelectInDC selected(source.Get(), hImage);
         if (lMaskColor == -1)
-            ::BitBlt(m_hDC, x, y, lW, lH, source.get(), 0, 0, SRCCOPY);
+            ::BitBlt(m_hDC, x, y, lW, lH, source.Get(), 0, 0, SRCCOPY);
         else
-            pTransparentBlt(m_hDC, x, y, lW, lH, source.get(), 0, 0, lMaskColor, nullptr);
+            pTransparentBlt(m_hDC, x, y, lW, lH, source.Get(), 0, 0, lMaskColor, nullptr);
         return;
     }
 
@@ -309,62 +298,62 @@ void CMemoryDC::DrawPicture(IPictureDisp* m_PictureF, int32_t x, int32_t y, int3
     // to lW x lH, so that it fills its place and no more.
     OwnedIcon scaled(nType == PICTYPE_ICON ? ScaledIconCopy(static_cast<HICON>(hImage), lW, lH)
                                            : nullptr);
-    if (scaled.get()) hImage = scaled.get();
+    if (scaled.Get()) hImage = scaled.Get();
 
     UINT uKind = nType == PICTYPE_ICON ? DST_ICON : DST_COMPLEX;
     COLORREF clrShadow = lShadowColor == -1
                              ? static_cast<COLORREF>(TranslateColor(static_cast<int32_t>(0x80000010)))
                              : static_cast<COLORREF>(lShadowColor);
     OwnedBrush brush(bShadow ? CreateSolidBrush(clrShadow) : nullptr);
-    DrawStateA(m_hDC, brush.get(), nullptr, reinterpret_cast<LPARAM>(hImage), 0, x, y, lW, lH,
+    DrawStateA(m_hDC, brush.Get(), nullptr, reinterpret_cast<LPARAM>(hImage), 0, x, y, lW, lH,
                uKind | (bShadow ? DSS_MONO : 0));
 }
 
 void CMemoryDC::pTransparentBlt(HDC hdcDest, int32_t x, int32_t y, int32_t w, int32_t h,
                                 HDC hdcSrc, int32_t sx, int32_t sy, int32_t lMaskColor,
                                 HPALETTE hPal) {
-    WindowDC screen;
-    OwnedPalette halftone(hPal ? nullptr : CreateHalftonePalette(screen.get()));
-    HPALETTE hPalette = hPal ? hPal : halftone.get();
+    ClientDC screen(nullptr);
+    OwnedPalette halftone(hPal ? nullptr : CreateHalftonePalette(screen.Get()));
+    HPALETTE hPalette = hPal ? hPal : halftone.Get();
 
     OLE_COLOR clrMask = 0;
     OleTranslateColor(static_cast<OLE_COLOR>(lMaskColor), hPalette, &clrMask);
     clrMask &= 0xFFFFFF;
 
     // The destination block, to be combined in memory and copied back.
-    OwnedDC work(CreateCompatibleDC(screen.get()));
-    OwnedBitmap workBmp(CreateCompatibleBitmap(screen.get(), w, h));
-    SelectInDC workSelected(work.get(), workBmp.get());
-    SelectPaletteInDC workPalette(work.get(), hPalette);
-    ::BitBlt(work.get(), 0, 0, w, h, hdcDest, x, y, SRCCOPY);
+    OwnedDC work(CreateCompatibleDC(screen.Get()));
+    OwnedBitmap workBmp(CreateCompatibleBitmap(screen.Get(), w, h));
+    SelectInDC workSelected(work.Get(), workBmp.Get());
+    SelectPaletteInDC workPalette(work.Get(), hPalette);
+    ::BitBlt(work.Get(), 0, 0, w, h, hdcDest, x, y, SRCCOPY);
 
     // A copy of the source block with the source's colours.
-    OwnedDC copy(CreateCompatibleDC(screen.get()));
-    OwnedBitmap copyBmp(CreateCompatibleBitmap(screen.get(), w, h));
-    SelectInDC copySelected(copy.get(), copyBmp.get());
-    SelectPaletteInDC copyPalette(copy.get(), hPalette);
-    SetBkColor(copy.get(), GetBkColor(hdcSrc));
-    SetTextColor(copy.get(), GetTextColor(hdcSrc));
-    ::BitBlt(copy.get(), 0, 0, w, h, hdcSrc, sx, sy, SRCCOPY);
+    OwnedDC copy(CreateCompatibleDC(screen.Get()));
+    OwnedBitmap copyBmp(CreateCompatibleBitmap(screen.Get(), w, h));
+    SelectInDC copySelected(copy.Get(), copyBmp.Get());
+    SelectPaletteInDC copyPalette(copy.Get(), hPalette);
+    SetBkColor(copy.Get(), GetBkColor(hdcSrc));
+    SetTextColor(copy.Get(), GetTextColor(hdcSrc));
+    ::BitBlt(copy.Get(), 0, 0, w, h, hdcSrc, sx, sy, SRCCOPY);
 
     // The mask: 1 where the source has the mask colour, 0 elsewhere.
-    OwnedDC mask(CreateCompatibleDC(screen.get()));
+    OwnedDC mask(CreateCompatibleDC(screen.Get()));
     OwnedBitmap maskBmp(CreateBitmap(w, h, 1, 1, nullptr));
-    SelectInDC maskSelected(mask.get(), maskBmp.get());
-    SelectPaletteInDC maskPalette(mask.get(), hPalette);
-    SetBkColor(copy.get(), clrMask);
-    SetTextColor(copy.get(), RGB(255, 255, 255));
-    ::BitBlt(mask.get(), 0, 0, w, h, copy.get(), 0, 0, SRCCOPY);
+    SelectInDC maskSelected(mask.Get(), maskBmp.Get());
+    SelectPaletteInDC maskPalette(mask.Get(), hPalette);
+    SetBkColor(copy.Get(), clrMask);
+    SetTextColor(copy.Get(), RGB(255, 255, 255));
+    ::BitBlt(mask.Get(), 0, 0, w, h, copy.Get(), 0, 0, SRCCOPY);
 
     // Blacken the transparent pixels of the source copy (destination AND NOT mask).
-    SetTextColor(copy.get(), RGB(0, 0, 0));
-    SetBkColor(copy.get(), RGB(255, 255, 255));
-    ::BitBlt(copy.get(), 0, 0, w, h, mask.get(), 0, 0, 0x220326);
+    SetTextColor(copy.Get(), RGB(0, 0, 0));
+    SetBkColor(copy.Get(), RGB(255, 255, 255));
+    ::BitBlt(copy.Get(), 0, 0, w, h, mask.Get(), 0, 0, 0x220326);
 
     // Keep the destination where the mask is set, then add the source.
-    ::BitBlt(work.get(), 0, 0, w, h, mask.get(), 0, 0, SRCAND);
-    ::BitBlt(work.get(), 0, 0, w, h, copy.get(), 0, 0, SRCPAINT);
-    ::BitBlt(hdcDest, x, y, w, h, work.get(), 0, 0, SRCCOPY);
+    ::BitBlt(work.Get(), 0, 0, w, h, mask.Get(), 0, 0, SRCAND);
+    ::BitBlt(work.Get(), 0, 0, w, h, copy.Get(), 0, 0, SRCPAINT);
+    ::BitBlt(hdcDest, x, y, w, h, work.Get(), 0, 0, SRCCOPY);
 }
 
 Microsoft::WRL::ComPtr<IPictureDisp> CMemoryDC::IconToPicture(HICON hIcon) {

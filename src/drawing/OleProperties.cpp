@@ -3,23 +3,11 @@
 #include "OleProperties.h"
 
 #include "MemoryDCErrors.h"
+#include "Owners.h"
 
 #include <oleauto.h>
 
 namespace {
-
-// A VARIANT that is cleared on exit.
-class OwnedVariant {
-public:
-    OwnedVariant() { VariantInit(&m_v); }
-    ~OwnedVariant() { VariantClear(&m_v); }
-    OwnedVariant(const OwnedVariant&) = delete;
-    OwnedVariant& operator=(const OwnedVariant&) = delete;
-    VARIANT* get() { return &m_v; }
-
-private:
-    VARIANT m_v;
-};
 
 // Reads the property and converts it to vt in place.
 void GetDispProperty(IDispatch* pObject, DISPID dispid, VARTYPE vt, VARIANT* pValue) {
@@ -49,31 +37,31 @@ void GetDispProperty(IDispatch* pObject, DISPID dispid, VARTYPE vt, VARIANT* pVa
 
 std::wstring GetDispString(IDispatch* pObject, DISPID dispid) {
     OwnedVariant v;
-    GetDispProperty(pObject, dispid, VT_BSTR, v.get());
-    BSTR s = V_BSTR(v.get());
+    GetDispProperty(pObject, dispid, VT_BSTR, v.Get());
+    BSTR s = V_BSTR(v.Get());
     return s ? std::wstring(s, SysStringLen(s)) : std::wstring();
 }
 
 bool GetDispBool(IDispatch* pObject, DISPID dispid) {
     OwnedVariant v;
-    GetDispProperty(pObject, dispid, VT_BOOL, v.get());
-    return V_BOOL(v.get()) != VARIANT_FALSE;
+    GetDispProperty(pObject, dispid, VT_BOOL, v.Get());
+    return V_BOOL(v.Get()) != VARIANT_FALSE;
 }
 
 int16_t GetDispShort(IDispatch* pObject, DISPID dispid) {
     OwnedVariant v;
-    GetDispProperty(pObject, dispid, VT_I2, v.get());
-    return V_I2(v.get());
+    GetDispProperty(pObject, dispid, VT_I2, v.Get());
+    return V_I2(v.Get());
 }
 
 int32_t GetDispLong(IDispatch* pObject, DISPID dispid) {
     OwnedVariant v;
-    GetDispProperty(pObject, dispid, VT_I4, v.get());
-    return V_I4(v.get());
+    GetDispProperty(pObject, dispid, VT_I4, v.Get());
+    return V_I4(v.Get());
 }
 
 int64_t GetDispCurrency(IDispatch* pObject, DISPID dispid) {
     OwnedVariant v;
-    GetDispProperty(pObject, dispid, VT_CY, v.get());
-    return V_CY(v.get()).int64;
+    GetDispProperty(pObject, dispid, VT_CY, v.Get());
+    return V_CY(v.Get()).int64;
 }

@@ -2,6 +2,8 @@
 // (SubclassThunk.S) that filters its messages and calls an ISubclassingSink.
 #include "CEasySubclass_v1.h"
 
+#include "Platform.h"
+
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -69,13 +71,23 @@ LRESULT __stdcall ReleaseBlock(int32_t lHeapFree, HANDLE hHeap, void* pBlock, LR
     return lResult;
 }
 
-void LoadThunkCode(uint32_t (&uCode)[100]) {
+// The code words of the thunk text.
+std::vector<uint32_t> ReadThunkText() {
+    std::vector<uint32_t> uWords(100);
     const char* p = kThunkText;
-    for (uint32_t& uWord : uCode) {
+    for (uint32_t& uWord : uWords) {
         char* pEnd = nullptr;
         uWord = static_cast<uint32_t>(std::strtoul(p, &pEnd, 16));
         p = (*pEnd == ' ') ? pEnd + 1 : pEnd;
     }
+    return uWords;
+}
+
+// Copies the code into a thunk image; the text is read only once for the
+// process.
+void LoadThunkCode(uint32_t (&uCode)[100]) {
+    static const std::vector<uint32_t> uWords = ReadThunkText();
+    std::memcpy(uCode, uWords.data(), sizeof(uCode));
 }
 
 HWND AsHwnd(int32_t hWnd) { return reinterpret_cast<HWND>(static_cast<intptr_t>(hWnd)); }
@@ -246,12 +258,7 @@ int32_t CEasySubclass_v1::ThunkAddress() {
     return m_lThunkAddress;
 }
 
-bool CEasySubclass_v1::IsWinNT() {
-    OSVERSIONINFOA vi = {};
-    static_assert(sizeof(vi) == 148, "OSVERSIONINFOA");
-    vi.dwOSVersionInfoSize = 148;
-    return GetVersionExA(&vi) && vi.dwPlatformId == VER_PLATFORM_WIN32_NT;
-}
+bool CEasySubclass_v1::IsWinNT() { return IsWindowsNT(); }
 
 int32_t CEasySubclass_v1::GetExportAddress(const char* sModule, const char* sFunction) {
     HMODULE hModule = GetModuleHandleA(sModule);

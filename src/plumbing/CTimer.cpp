@@ -5,12 +5,9 @@
 #include "AppError.h"
 #include "modSystem.h"
 
-#include <new>
 #include <string>
 
 namespace {
-
-const int32_t kErrTimerFailure = static_cast<int32_t>(0x800406CC);
 
 std::wstring g_sFailSource;  // tests only: see FailAtStatementForTesting
 int32_t g_lFailStatement = 0;
@@ -21,31 +18,32 @@ void Statement(const wchar_t* sSource, int32_t& lLine, int32_t lStatement) {
     if (g_lFailStatement == lStatement && g_sFailSource == sSource) {
         g_lFailStatement = 0;
         g_sFailSource.clear();
-        throw AppError(5, sSource, L"Invalid procedure call or argument");
+        throw AppError(kErrInvalidCall, sSource, L"Invalid procedure call or argument");
     }
 }
 
 // The error a property operation reports for an unexpected failure.
 [[noreturn]] void RaiseComponentFailure(const wchar_t* sSource, int32_t lLine,
                                         int32_t lInnerNumber, const std::wstring& sInner) {
-    throw AppError(kErrTimerFailure, sSource,
+    throw AppError(kErrTimer, sSource,
                    L"CTimer component failure!\r\n\r\n" + std::to_wstring(lInnerNumber) + L": " +
                        sInner + L"\r\nOn line: " + std::to_wstring(lLine));
 }
 
-// Runs one property operation, turning whatever escapes it into the
-// component's error.
+// Every std::exception other than the out-of-memory one is an invalid call,
+// its text the description.
+const ExceptionRules kTimerRules = {false, kErrInvalidCall, L""};
+
+// Runs one property operation, turning the errors that escape it (an
+// AppError as itself, std::bad_alloc as 7 "Out of memory", any other
+// std::exception as 5 with its text) into the component's error.
 template <typename Body>
 auto Guarded(const wchar_t* sSource, int32_t& lLine, Body body) -> decltype(body()) {
     try {
         return body();
-    } catch (const AppError& e) {
-        RaiseComponentFailure(sSource, lLine, e.Number(), e.Description());
-    } catch (const std::bad_alloc&) {
-        RaiseComponentFailure(sSource, lLine, 7, L"Out of memory");
-    } catch (const std::exception& e) {
-        std::string s(e.what());
-        RaiseComponentFailure(sSource, lLine, 5, std::wstring(s.begin(), s.end()));
+    } catch (const std::exception&) {
+        AppError inner = CurrentExceptionAsError(sSource, kTimerRules);
+        RaiseComponentFailure(sSource, lLine, inner.Number(), inner.Description());
     }
 }
 

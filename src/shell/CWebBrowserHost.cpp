@@ -7,6 +7,8 @@
 #include <exdispid.h>
 #include <ocidl.h>
 
+using Microsoft::WRL::ComPtr;
+
 namespace {
 
 // A VARIANT argument with one level of VT_BYREF | VT_VARIANT taken off.
@@ -54,7 +56,7 @@ CWebBrowserHost::~CWebBrowserHost() { Close(); }
 
 HRESULT CWebBrowserHost::Create(HWND hWndParent, const RECT& rc, IWebBrowserEvents* pEvents,
                                 ComPtr<CWebBrowserHost>& oHost) {
-    oHost.Attach(new CWebBrowserHost(hWndParent, pEvents));
+    oHost = AdoptNew(new CWebBrowserHost(hWndParent, pEvents));
     HRESULT hr = oHost->Start(rc);
     if (FAILED(hr)) {
         oHost->Close();
@@ -66,17 +68,18 @@ HRESULT CWebBrowserHost::Create(HWND hWndParent, const RECT& rc, IWebBrowserEven
 HRESULT CWebBrowserHost::Start(const RECT& rc) {
     m_rcPos = rc;
     HRESULT hr = CoCreateInstance(CLSID_WebBrowser, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
-                                  reinterpret_cast<void**>(m_oObject.Put()));
+                                  reinterpret_cast<void**>(m_oObject.ReleaseAndGetAddressOf()));
     if (FAILED(hr)) return hr;
     hr = m_oObject->SetClientSite(static_cast<IOleClientSite*>(this));
     if (FAILED(hr)) return hr;
-    hr = m_oObject.As(m_oBrowser);
+    hr = m_oObject.As(&m_oBrowser);
     if (FAILED(hr)) return hr;
 
     ComPtr<IConnectionPointContainer> oContainer;
-    hr = m_oObject.As(oContainer);
+    hr = m_oObject.As(&oContainer);
     if (FAILED(hr)) return hr;
-    hr = oContainer->FindConnectionPoint(DIID_DWebBrowserEvents2, m_oConnection.Put());
+    hr = oContainer->FindConnectionPoint(DIID_DWebBrowserEvents2,
+                                         m_oConnection.ReleaseAndGetAddressOf());
     if (FAILED(hr)) return hr;
     hr = m_oConnection->Advise(static_cast<IDispatch*>(this), &m_dwCookie);
     if (FAILED(hr)) {
@@ -94,7 +97,7 @@ HRESULT CWebBrowserHost::Start(const RECT& rc) {
 HRESULT CWebBrowserHost::SetRect(const RECT& rc) {
     if (!m_oObject) return E_UNEXPECTED;
     ComPtr<IOleInPlaceObject> oInPlace;
-    HRESULT hr = m_oObject.As(oInPlace);
+    HRESULT hr = m_oObject.As(&oInPlace);
     if (FAILED(hr)) return hr;
     hr = oInPlace->SetObjectRects(&rc, &rc);
     if (SUCCEEDED(hr)) m_rcPos = rc;
@@ -111,7 +114,7 @@ void CWebBrowserHost::Close() {
     m_oActive.Reset();
     if (m_oObject) {
         ComPtr<IOleInPlaceObject> oInPlace;
-        if (SUCCEEDED(m_oObject.As(oInPlace))) oInPlace->InPlaceDeactivate();
+        if (SUCCEEDED(m_oObject.As(&oInPlace))) oInPlace->InPlaceDeactivate();
         m_oObject->Close(OLECLOSE_NOSAVE);
         m_oObject->SetClientSite(nullptr);
     }

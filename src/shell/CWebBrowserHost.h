@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "Handles.h"
+#include "Owners.h"
 
 // What the page window gets from its browser control. Called synchronously
 // on the user-interface thread, often from inside a call made on the control.
@@ -35,7 +35,7 @@ public:
     // Creates the control, activates it in place inside hWndParent over rc
     // and connects its events to pEvents. Returns the failing HRESULT.
     static HRESULT Create(HWND hWndParent, const RECT& rc, IWebBrowserEvents* pEvents,
-                          ComPtr<CWebBrowserHost>& oHost);
+                          Microsoft::WRL::ComPtr<CWebBrowserHost>& oHost);
 
     IWebBrowser2* Browser() const { return m_oBrowser.Get(); }
 
@@ -119,9 +119,9 @@ private:
     HWND m_hWndParent;
     IWebBrowserEvents* m_pEvents;
     RECT m_rcPos = {};
-    ComPtr<IOleObject> m_oObject;
-    ComPtr<IWebBrowser2> m_oBrowser;
-    ComPtr<IOleInPlaceActiveObject> m_oActive;
-    ComPtr<IConnectionPoint> m_oConnection;
+    Microsoft::WRL::ComPtr<IOleObject> m_oObject;
+    Microsoft::WRL::ComPtr<IWebBrowser2> m_oBrowser;
+    Microsoft::WRL::ComPtr<IOleInPlaceActiveObject> m_oActive;
+    Microsoft::WRL::ComPtr<IConnectionPoint> m_oConnection;
     DWORD m_dwCookie = 0;
 };

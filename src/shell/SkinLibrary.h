@@ -3,9 +3,6 @@
 
 #include <string>
 
-// Folder of the running executable, without a trailing backslash.
-std::wstring ExecutableFolder();
-
 // Full path of the skin library: ZLV.dll in the executable's own folder.
 // Only this path is ever loaded: never a ZLV.dll from the current folder or
 // the DLL search path.

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using Microsoft::WRL::ComPtr;
+
 namespace {
 
 // Client area of the box, in twips.
@@ -209,12 +211,12 @@ void frmAbout::LoadPicture() {
     CopyMemory(pDest, pData, cb);
     GlobalUnlock(hMem);
     ComPtr<IStream> oStream;
-    if (FAILED(CreateStreamOnHGlobal(hMem, TRUE, oStream.Put()))) {
+    if (FAILED(CreateStreamOnHGlobal(hMem, TRUE, oStream.ReleaseAndGetAddressOf()))) {
         GlobalFree(hMem);
         return;
     }
     OleLoadPicture(oStream.Get(), static_cast<LONG>(cb), FALSE, IID_IPicture,
-                   reinterpret_cast<void**>(m_oPicture.Put()));
+                   reinterpret_cast<void**>(m_oPicture.ReleaseAndGetAddressOf()));
 }
 
 INT_PTR frmAbout::OnCtlColorStatic(HDC hDC, HWND hControl) {
@@ -243,13 +245,13 @@ void frmAbout::OnPaint() {
     }
     // The etched separator: a shadow line with a white line below it.
     {
-        GdiObject<HPEN> oShadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
+        OwnedPen oShadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
         SelectInDC select(hDC, oShadow.Get());
         MoveToEx(hDC, TwipsToPixelsX(-120), TwipsToPixelsY(2520), nullptr);
         LineTo(hDC, TwipsToPixelsX(7080), TwipsToPixelsY(2520));
     }
     {
-        GdiObject<HPEN> oWhite(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
+        OwnedPen oWhite(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
         SelectInDC select(hDC, oWhite.Get());
         MoveToEx(hDC, 0, TwipsToPixelsY(2535), nullptr);
         LineTo(hDC, TwipsToPixelsX(7080), TwipsToPixelsY(2535));

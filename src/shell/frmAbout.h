@@ -6,7 +6,7 @@
 #include <ocidl.h>
 #include <olectl.h>
 
-#include "Handles.h"
+#include "Owners.h"
 
 class frmAbout {
 public:
@@ -65,9 +65,9 @@ private:
 
     HWND m_hWnd = nullptr;
     bool m_bModal = false;
-    GdiObject<HFONT> m_oFontLabel1;
-    GdiObject<HFONT> m_oFontLabel2;
-    GdiObject<HFONT> m_oFontTahoma;
-    GdiObject<HFONT> m_oFontVerdana;
-    ComPtr<IPicture> m_oPicture;
+    OwnedFont m_oFontLabel1;
+    OwnedFont m_oFontLabel2;
+    OwnedFont m_oFontTahoma;
+    OwnedFont m_oFontVerdana;
+    Microsoft::WRL::ComPtr<IPicture> m_oPicture;
 };

@@ -63,7 +63,7 @@ int ClientHeightTwips(HWND hWnd) {
     return PixelsToTwipsY(rc.bottom);
 }
 
-void RaiseInvalidValue() { throw AppError(380, L"frmMain", L"Invalid property value"); }
+void RaiseInvalidValue() { throw AppError(kErrInvalidPropertyValue, L"frmMain", L"Invalid property value"); }
 
 void MoveControl(HWND hWnd, const RECT& rc) {
     if (!SetWindowPos(hWnd, nullptr, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top,
@@ -242,7 +242,7 @@ void frmMain::CreateToolbar1() {
 
     ImageList1 = ImageList_Create(24, 24, ILC_COLOR24 | ILC_MASK, 8, 0);
     for (int i = 0; i < 8; ++i) {
-        GdiObject<HBITMAP> oBitmap(static_cast<HBITMAP>(
+        OwnedBitmap oBitmap(static_cast<HBITMAP>(
             LoadImageW(hInst, MAKEINTRESOURCEW(IDB_TOOLBAR1 + i), IMAGE_BITMAP, 0, 0, 0)));
         if (oBitmap) ImageList_AddMasked(ImageList1, oBitmap.Get(), RGB(255, 0, 255));
     }

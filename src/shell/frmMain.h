@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "Handles.h"
+#include "Owners.h"
 #include "zrMDITabs.h"
 #include "zrMDITabsSite.h"
 
@@ -72,9 +72,9 @@ public:
     void Toolbar1_ButtonClick(int nIndex);
 
     // State shared with the page windows.
-    HWND ActiveHwnd = nullptr;         // the page window activated last
-    ComPtr<IWebBrowser2> ActiveWeb;    // its browser control
-    bool isEditUrl = false;            // the address box has the focus
+    HWND ActiveHwnd = nullptr;                       // the page window activated last
+    Microsoft::WRL::ComPtr<IWebBrowser2> ActiveWeb;  // its browser control
+    bool isEditUrl = false;                          // the address box has the focus
 
     // Controls.
     HWND Toolbar1 = nullptr;
@@ -86,7 +86,7 @@ public:
     HIMAGELIST ImageList1 = nullptr;
     // The tab strip over the document area. The frame stores no property of
     // it, calls none of its methods and handles none of its events.
-    ComPtr<zrMDITabs> zrMDITabs1;
+    Microsoft::WRL::ComPtr<zrMDITabs> zrMDITabs1;
 
 protected:
     // Tells a new page's browser control where to go (NewPage's last step).
@@ -118,9 +118,9 @@ private:
     HWND m_hMDIClient = nullptr;
     bool m_bShown = false;
     bool m_bUnloading = false;
-    GdiObject<HFONT> m_oFont;   // the system's message font for Text1 and Command1
-    IconHandle m_oIconBig;
-    IconHandle m_oIconSmall;
-    IconHandle m_oAddressIcon;
+    OwnedFont m_oFont;  // the system's message font for Text1 and Command1
+    OwnedIcon m_oIconBig;
+    OwnedIcon m_oIconSmall;
+    OwnedIcon m_oAddressIcon;
     std::unique_ptr<zrMDITabsSite> m_oTabsSite;  // the tab strip's container
 };

@@ -7,6 +7,8 @@
 #include "Twips.h"
 #include "frmMain.h"
 
+using Microsoft::WRL::ComPtr;
+
 const wchar_t frmWebBrowser::kClassName[] = L"KivoPageForm";
 
 namespace {
@@ -34,12 +36,10 @@ ComPtr<IDispatch> ObjectProperty(IDispatch* pObject, const wchar_t* sName) {
     DISPID id = MemberId(pObject, sName);
     if (id == DISPID_UNKNOWN) return oResult;
     DISPPARAMS none = {nullptr, nullptr, 0, 0};
-    VARIANT v;
-    VariantInit(&v);
-    HRESULT hr = pObject->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &v,
-                                 nullptr, nullptr);
-    if (SUCCEEDED(hr) && V_VT(&v) == VT_DISPATCH) oResult = V_DISPATCH(&v);
-    VariantClear(&v);
+    OwnedVariant v;
+    HRESULT hr = pObject->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none,
+                                 v.Get(), nullptr, nullptr);
+    if (SUCCEEDED(hr) && V_VT(v.Get()) == VT_DISPATCH) oResult = V_DISPATCH(v.Get());
     return oResult;
 }
 
@@ -54,9 +54,9 @@ void SetBodyBorderNone(IDispatch* pDocument) {
 
     DISPID id = MemberId(oStyle.Get(), L"border");
     if (id == DISPID_UNKNOWN) {
-        throw AppError(438, L"frmWebBrowser", L"Object doesn't support this property or method");
+        throw AppError(kErrNoSuchMember, L"frmWebBrowser", L"Object doesn't support this property or method");
     }
-    BStr sNone(L"none", 4);
+    OwnedBstr sNone(L"none", 4);
     VARIANT arg;
     VariantInit(&arg);
     V_VT(&arg) = VT_BSTR;
@@ -69,7 +69,7 @@ void SetBodyBorderNone(IDispatch* pDocument) {
 }
 
 HICON frmWebBrowser::PageIcon() {
-    static IconHandle oIcon(static_cast<HICON>(LoadImageW(
+    static OwnedIcon oIcon(static_cast<HICON>(LoadImageW(
         GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_PAGE), IMAGE_ICON, 48, 48, 0)));
     return oIcon.Get();
 }
@@ -126,8 +126,8 @@ frmWebBrowser* frmWebBrowser::FromHandle(HWND hWnd) {
 
 void frmWebBrowser::Navigate(const std::wstring& sUrl) {
     IWebBrowser2* pBrowser = WebBrowser1();
-    if (!pBrowser) throw AppError(91, L"frmWebBrowser", L"Object variable or With block variable not set");
-    BStr bsUrl(sUrl.data(), static_cast<UINT>(sUrl.size()));
+    if (!pBrowser) throw AppError(kErrNoObject, L"frmWebBrowser", L"Object variable or With block variable not set");
+    OwnedBstr bsUrl(sUrl.data(), static_cast<UINT>(sUrl.size()));
     VARIANT empty;
     VariantInit(&empty);
     HRESULT hr = pBrowser->Navigate(bsUrl.Get(), &empty, &empty, &empty, &empty);
@@ -244,8 +244,8 @@ void frmWebBrowser::WebBrowser1_StatusTextChange(const std::wstring&) {
 void frmWebBrowser::WebBrowser1_TitleChange(const std::wstring& sText) {
     SetWindowTextW(m_hWnd, sText.c_str());
     IWebBrowser2* pBrowser = WebBrowser1();
-    if (!pBrowser) throw AppError(91, L"frmWebBrowser", L"Object variable or With block variable not set");
-    BStr bsLocation;
+    if (!pBrowser) throw AppError(kErrNoObject, L"frmWebBrowser", L"Object variable or With block variable not set");
+    OwnedBstr bsLocation;
     HRESULT hr = pBrowser->get_LocationURL(bsLocation.Put());
     if (FAILED(hr)) throw ComError(hr, L"WebBrowser1");
     m_URL.assign(bsLocation.Get() ? bsLocation.Get() : L"", SysStringLen(bsLocation.Get()));
@@ -266,6 +266,6 @@ void frmWebBrowser::WebBrowser1_DocumentComplete(IDispatch*, const std::wstring&
     IWebBrowser2* pBrowser = WebBrowser1();
     if (!pBrowser) return;
     ComPtr<IDispatch> oDocument;
-    if (FAILED(pBrowser->get_Document(oDocument.Put())) || !oDocument) return;
+    if (FAILED(pBrowser->get_Document(oDocument.ReleaseAndGetAddressOf())) || !oDocument) return;
     SetBodyBorderNone(oDocument.Get());
 }

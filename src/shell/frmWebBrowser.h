@@ -8,7 +8,7 @@
 #include <string>
 
 #include "CWebBrowserHost.h"
-#include "Handles.h"
+#include "Owners.h"
 
 class frmMain;
 
@@ -80,7 +80,7 @@ private:
     HWND m_hWnd = nullptr;
     frmMain& m_oMain;
     std::wstring m_URL;
-    ComPtr<CWebBrowserHost> m_oWebBrowser1;
+    Microsoft::WRL::ComPtr<CWebBrowserHost> m_oWebBrowser1;
     HRESULT m_hrCreate = S_OK;
     bool m_bLoaded = false;  // the window exists and owns this object
 };

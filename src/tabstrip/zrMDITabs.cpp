@@ -3,8 +3,9 @@
 #include "zrMDITabs.h"
 
 #include "AppError.h"
+#include "Owners.h"
+#include "Twips.h"
 
-#include <cmath>
 #include <stdexcept>
 
 using Microsoft::WRL::ComPtr;
@@ -57,43 +58,30 @@ VARIANT VariantObject(IDispatch* p) {
     return v;
 }
 
-// Owns a VARIANT read from the property bag.
-class ScopedVariant {
-public:
-    explicit ScopedVariant(const VARIANT& v) : m_v(v) {}
-    ~ScopedVariant() { VariantClear(&m_v); }
-    ScopedVariant(const ScopedVariant&) = delete;
-    ScopedVariant& operator=(const ScopedVariant&) = delete;
-    VARIANT* get() { return &m_v; }
-
-private:
-    VARIANT m_v;
-};
-
 [[noreturn]] void RaiseTypeMismatch(const wchar_t* sProperty) {
-    throw AppError(13, L"zrMDITabs.ReadProperties", std::wstring(L"Type mismatch: ") + sProperty);
+    throw AppError(kErrTypeMismatch, L"zrMDITabs.ReadProperties", std::wstring(L"Type mismatch: ") + sProperty);
 }
 
 int32_t ReadLong(const CPropertyBag& PropBag, const wchar_t* sName, int32_t lDefault) {
     VARIANT vDefault = VariantI4(lDefault);
-    ScopedVariant v(PropBag.ReadProperty(sName, vDefault));
-    if (FAILED(VariantChangeType(v.get(), v.get(), 0, VT_I4))) RaiseTypeMismatch(sName);
-    return v.get()->lVal;
+    OwnedVariant v(PropBag.ReadProperty(sName, vDefault));
+    if (FAILED(VariantChangeType(v.Get(), v.Get(), 0, VT_I4))) RaiseTypeMismatch(sName);
+    return v.Get()->lVal;
 }
 
 bool ReadBool(const CPropertyBag& PropBag, const wchar_t* sName, bool bDefault) {
     VARIANT vDefault = VariantBool(bDefault);
-    ScopedVariant v(PropBag.ReadProperty(sName, vDefault));
-    if (FAILED(VariantChangeType(v.get(), v.get(), 0, VT_BOOL))) RaiseTypeMismatch(sName);
-    return v.get()->boolVal != VARIANT_FALSE;
+    OwnedVariant v(PropBag.ReadProperty(sName, vDefault));
+    if (FAILED(VariantChangeType(v.Get(), v.Get(), 0, VT_BOOL))) RaiseTypeMismatch(sName);
+    return v.Get()->boolVal != VARIANT_FALSE;
 }
 
 ComPtr<IFontDisp> ReadFont(const CPropertyBag& PropBag, const wchar_t* sName, IFontDisp* oDefault) {
     VARIANT vDefault = VariantObject(oDefault);
-    ScopedVariant v(PropBag.ReadProperty(sName, vDefault));
+    OwnedVariant v(PropBag.ReadProperty(sName, vDefault));
     ComPtr<IFontDisp> oFont;
-    IUnknown* p = v.get()->vt == VT_DISPATCH  ? v.get()->pdispVal
-                  : v.get()->vt == VT_UNKNOWN ? v.get()->punkVal
+    IUnknown* p = v.Get()->vt == VT_DISPATCH  ? v.Get()->pdispVal
+                  : v.Get()->vt == VT_UNKNOWN ? v.Get()->punkVal
                                               : nullptr;
     if (!p || FAILED(p->QueryInterface(IID_IFontDisp, reinterpret_cast<void**>(oFont.GetAddressOf()))))
         RaiseTypeMismatch(sName);
@@ -288,17 +276,7 @@ void zrMDITabs::UserControl_WriteProperties(CPropertyBag& PropBag) {
 void zrMDITabs::UserControl_Resize() {
     IgnoringErrors([&] {
         if (!m_pContainer) return;
-        int dpiX = 96, dpiY = 96;
-        if (HDC hdc = GetDC(nullptr)) {
-            dpiX = GetDeviceCaps(hdc, LOGPIXELSX);
-            dpiY = GetDeviceCaps(hdc, LOGPIXELSY);
-            ReleaseDC(nullptr, hdc);
-        }
-        if (dpiX <= 0) dpiX = 96;
-        if (dpiY <= 0) dpiY = 96;
-        const double twipsX = 1440.0 / dpiX, twipsY = 1440.0 / dpiY;
-        m_pContainer->SetExtent(static_cast<int32_t>(std::lround(32 * twipsX)),
-                                static_cast<int32_t>(std::lround(32 * twipsY)));
+        m_pContainer->SetExtent(PixelsToTwipsX(32), PixelsToTwipsY(32));
     });
 }
 
@@ -357,7 +335,7 @@ void zrMDITabs::Style(int32_t lValue) {
 
 // Only another face name replaces the stored font.
 void zrMDITabs::Font(IFontDisp* oValue) {
-    if (!oValue) throw AppError(91, L"zrMDITabs.Font", L"Object variable not set");
+    if (!oValue) throw AppError(kErrNoObject, L"zrMDITabs.Font", L"Object variable not set");
     if (FontName(oValue) != FontName(m_oFont.Get())) {
         m_oFont = oValue;
         Redraw(m_hMDIClient);

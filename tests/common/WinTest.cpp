@@ -22,12 +22,13 @@ std::vector<UINT> MessageLog::Numbers() const {
     return out;
 }
 
-std::string MessageLog::Dump() const {
+std::string DumpMessages(const std::vector<RecordedMessage>& items) {
     std::string out;
     char line[128];
-    for (const auto& m : m_items) {
-        std::snprintf(line, sizeof(line), "  hwnd %p msg 0x%04x wp 0x%08lx lp 0x%08lx\n",
-                      static_cast<void*>(m.hWnd), m.uMsg,
+    for (size_t i = 0; i < items.size(); ++i) {
+        const RecordedMessage& m = items[i];
+        std::snprintf(line, sizeof(line), "  [%u] hwnd %p msg 0x%04x wp 0x%08lx lp 0x%08lx\n",
+                      static_cast<unsigned>(i), static_cast<void*>(m.hWnd), m.uMsg,
                       static_cast<unsigned long>(m.wParam), static_cast<unsigned long>(m.lParam));
         out += line;
     }

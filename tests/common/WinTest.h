@@ -18,8 +18,11 @@ struct RecordedMessage {
     LPARAM lParam;
 };
 
-// A list of messages, compared in the manner of Wine's ok_sequence: on a
-// mismatch the whole recorded sequence is printed.
+// Text of recorded messages, one a line.
+std::string DumpMessages(const std::vector<RecordedMessage>& items);
+
+// A list of messages, to be compared with a table of expected ones
+// (OkSequence, MessageSequence.h).
 class MessageLog {
 public:
     void Add(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -32,7 +35,7 @@ public:
     std::vector<UINT> Numbers() const;
 
     // Text of the whole log, one message a line.
-    std::string Dump() const;
+    std::string Dump() const { return DumpMessages(m_items); }
 
 private:
     std::vector<RecordedMessage> m_items;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AppError.h"
+#include "Platform.h"
 #include "CMemoryDC.h"
 
 #include <gtest/gtest.h>

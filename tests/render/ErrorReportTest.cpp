@@ -4,6 +4,7 @@
 #include "RenderFixture.h"
 
 #include "ErrorReport.h"
+#include "Platform.h"
 #include "FakeFont.h"
 
 #include <olectl.h>

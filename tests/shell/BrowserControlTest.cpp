@@ -15,6 +15,8 @@
 #include "ShellTest.h"
 #include "frmWebBrowser.h"
 
+using Microsoft::WRL::ComPtr;
+
 namespace {
 
 std::vector<AppError> g_uReports;
@@ -58,7 +60,7 @@ TEST_F(BrowserControlTest, NavigateSendsTheRequestAndReportsTheAddress) {
     EXPECT_TRUE(IsWindowVisible(hBrowser));
     ComPtr<IOleInPlaceObject> oInPlace;
     ASSERT_TRUE(SUCCEEDED(pPage->WebBrowser1()->QueryInterface(
-        IID_IOleInPlaceObject, reinterpret_cast<void**>(oInPlace.Put()))));
+        IID_IOleInPlaceObject, reinterpret_cast<void**>(oInPlace.ReleaseAndGetAddressOf()))));
     HWND hInPlace = nullptr;
     EXPECT_TRUE(SUCCEEDED(oInPlace->GetWindow(&hInPlace)));
     EXPECT_EQ(hBrowser, hInPlace);
@@ -123,7 +125,7 @@ public:
 TEST(BrowserEvents, ArgumentsAreDecoded) {
     RecordingEvents oEvents;
     ComPtr<CWebBrowserHost> oHost;
-    oHost.Attach(new CWebBrowserHost(nullptr, &oEvents));
+    oHost = AdoptNew(new CWebBrowserHost(nullptr, &oEvents));
 
     BSTR bsUrl = SysAllocString(L"http://127.0.0.1:1/?SID=1&SNumber=2");
     VARIANT vUrl;

@@ -3,6 +3,8 @@
 // placed by SetCursorPos.
 #include "TabStripFixture.h"
 
+#include "MessageSequence.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -557,9 +559,7 @@ TEST_F(MouseTest, CloseButtonClosesTheActiveChildWhenReleasedOverItself) {
     EXPECT_TRUE(IsWindow(active));
     ClearLog();
     ClientMessage(WM_LBUTTONUP);
-    ASSERT_EQ(g_log.Items().size(), 1u);
-    EXPECT_EQ(g_log.Items()[0].uMsg, static_cast<UINT>(WM_CLOSE));
-    EXPECT_EQ(g_log.Items()[0].hWnd, active);
+    ASSERT_TRUE(OkSequence(g_log.Items(), {{WM_CLOSE, kWindow, 0, 0, active}}));
     EXPECT_FALSE(IsWindow(active));
     EXPECT_EQ(Access::PressedButton(*m_tabs.Get()), 0);
     EXPECT_EQ(Access::HotButton(*m_tabs.Get()), 0);

@@ -5,7 +5,6 @@
 #include <ocidl.h>
 #include <olectl.h>
 
-#include <cmath>
 #include <functional>
 
 using Microsoft::WRL::ComPtr;
@@ -283,17 +282,18 @@ struct Extent {
 class ResizeTest : public PropertiesTest, public ::testing::WithParamInterface<Extent> {};
 
 TEST_P(ResizeTest, ControlSnapsBackTo32By32Pixels) {
+    // The screen's twips per pixel, a whole number as the shell's layout has it.
     HDC hdc = GetDC(nullptr);
-    const double twipsX = 1440.0 / GetDeviceCaps(hdc, LOGPIXELSX);
-    const double twipsY = 1440.0 / GetDeviceCaps(hdc, LOGPIXELSY);
+    const int twipsX = 1440 / GetDeviceCaps(hdc, LOGPIXELSX);
+    const int twipsY = 1440 / GetDeviceCaps(hdc, LOGPIXELSY);
     ReleaseDC(nullptr, hdc);
     for (bool bUserMode : {false, true}) {
         zrMDITabsSite site(nullptr, bUserMode);
         ComPtr<zrMDITabs> tabs = zrMDITabs::Create(&site);
         site.LoadControl(*tabs.Get());
         site.MoveControl(*tabs.Get(), GetParam().w, GetParam().h);
-        EXPECT_EQ(site.Width(), std::lround(32 * twipsX));
-        EXPECT_EQ(site.Height(), std::lround(32 * twipsY));
+        EXPECT_EQ(site.Width(), 32 * twipsX);
+        EXPECT_EQ(site.Height(), 32 * twipsY);
     }
 }
 

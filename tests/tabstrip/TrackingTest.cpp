@@ -4,6 +4,7 @@
 #include "TabStripFixture.h"
 
 #include "CEasySubclass_v1.h"
+#include "MessageSequence.h"
 
 #include <string>
 
@@ -25,12 +26,6 @@ HWND H(int32_t h) { return reinterpret_cast<HWND>(static_cast<intptr_t>(h)); }
 BOOL CALLBACK CollectWindow(HWND h, LPARAM l) {
     reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
     return TRUE;
-}
-
-std::string Describe(const std::vector<RecordedMessage>& items) {
-    MessageLog log;
-    for (const auto& m : items) log.Add(m.hWnd, m.uMsg, m.wParam, m.lParam);
-    return log.Dump();
 }
 
 }  // namespace
@@ -321,18 +316,11 @@ TEST_F(TrackingTest, ActivationOfAnotherTab) {
         ClearLog();
         Access::ActivateTab(*m_tabs.Get(), p);
     }
-    std::vector<RecordedMessage> seq = SequenceMessages();
-    SCOPED_TRACE(Describe(seq));
-    ASSERT_GE(seq.size(), 5u);
-    EXPECT_EQ(seq[0].uMsg, static_cast<UINT>(WM_SETREDRAW));
-    EXPECT_EQ(seq[0].wParam, static_cast<WPARAM>(FALSE));
-    EXPECT_EQ(seq[1].uMsg, static_cast<UINT>(WM_MDIGETACTIVE));
-    EXPECT_EQ(seq[2].uMsg, static_cast<UINT>(WM_MDIACTIVATE));
-    EXPECT_EQ(seq[2].wParam, reinterpret_cast<WPARAM>(a));
-    EXPECT_EQ(seq[3].uMsg, static_cast<UINT>(WM_SETREDRAW));
-    EXPECT_EQ(seq[3].wParam, static_cast<WPARAM>(TRUE));
-    EXPECT_EQ(seq[4].uMsg, static_cast<UINT>(WM_SETFOCUS));
-    EXPECT_EQ(seq.size(), 5u);
+    EXPECT_TRUE(OkSequence(SequenceMessages(), {{WM_SETREDRAW, kWParam, FALSE},
+                                                {WM_MDIGETACTIVE},
+                                                {WM_MDIACTIVATE, kWParam, reinterpret_cast<WPARAM>(a)},
+                                                {WM_SETREDRAW, kWParam, TRUE},
+                                                {WM_SETFOCUS}}));
     EXPECT_EQ(ActiveChild(), a);
     // Invalidated with its children, not yet repainted.
     EXPECT_TRUE(GetUpdateRect(m_hClient, nullptr, FALSE));
@@ -356,15 +344,10 @@ TEST_F(TrackingTest, ActivationOfTheActiveTabSendsNoActivate) {
         ClearLog();
         Access::ActivateTab(*m_tabs.Get(), p);
     }
-    std::vector<RecordedMessage> seq = SequenceMessages();
-    SCOPED_TRACE(Describe(seq));
-    ASSERT_EQ(seq.size(), 4u);
-    EXPECT_EQ(seq[0].uMsg, static_cast<UINT>(WM_SETREDRAW));
-    EXPECT_EQ(seq[0].wParam, static_cast<WPARAM>(FALSE));
-    EXPECT_EQ(seq[1].uMsg, static_cast<UINT>(WM_MDIGETACTIVE));
-    EXPECT_EQ(seq[2].uMsg, static_cast<UINT>(WM_SETREDRAW));
-    EXPECT_EQ(seq[2].wParam, static_cast<WPARAM>(TRUE));
-    EXPECT_EQ(seq[3].uMsg, static_cast<UINT>(WM_SETFOCUS));
+    ASSERT_TRUE(OkSequence(SequenceMessages(), {{WM_SETREDRAW, kWParam, FALSE},
+                                                {WM_MDIGETACTIVE},
+                                                {WM_SETREDRAW, kWParam, TRUE},
+                                                {WM_SETFOCUS}}));
     EXPECT_EQ(ActiveChild(), b);
     EXPECT_TRUE(GetUpdateRect(m_hClient, nullptr, FALSE));
     EXPECT_TRUE(GetUpdateRect(b, nullptr, FALSE));
@@ -398,29 +381,18 @@ TEST_P(CloseSequenceTest, RedrawPairOnlyWithSeveralTabs) {
         Access::CloseActiveTab(*m_tabs.Get());
     }
     std::vector<RecordedMessage> seq = SequenceMessages();
-    SCOPED_TRACE(Describe(seq));
+    SCOPED_TRACE("all of the sequence:\n" + DumpMessages(seq));
     std::vector<RecordedMessage> ours;  // the MDI activation caused by the close aside
     for (const auto& m : seq)
         if (m.uMsg != WM_MDIACTIVATE && m.uMsg != WM_SETFOCUS) ours.push_back(m);
     const bool bPair = GetParam().iChildren > 1;
-    ASSERT_EQ(ours.size(), bPair ? 4u : 2u);
-    size_t i = 0;
-    if (bPair) {
-        EXPECT_EQ(ours[i].uMsg, static_cast<UINT>(WM_SETREDRAW));
-        EXPECT_EQ(ours[i].wParam, static_cast<WPARAM>(FALSE));
-        ++i;
-    }
-    EXPECT_EQ(ours[i].uMsg, static_cast<UINT>(WM_MDIGETACTIVE));
-    EXPECT_EQ(ours[i].hWnd, m_hClient);
-    EXPECT_NE(ours[i].lParam, 0);  // the address of the maximised flag
-    ++i;
-    EXPECT_EQ(ours[i].uMsg, static_cast<UINT>(WM_CLOSE));
-    EXPECT_EQ(ours[i].hWnd, active);
-    ++i;
-    if (bPair) {
-        EXPECT_EQ(ours[i].uMsg, static_cast<UINT>(WM_SETREDRAW));
-        EXPECT_EQ(ours[i].wParam, static_cast<WPARAM>(TRUE));
-    }
+    std::vector<ExpectedMessage> expected;
+    if (bPair) expected.push_back({WM_SETREDRAW, kWParam, FALSE});
+    expected.push_back({WM_MDIGETACTIVE, kWindow, 0, 0, m_hClient});
+    expected.push_back({WM_CLOSE, kWindow, 0, 0, active});
+    if (bPair) expected.push_back({WM_SETREDRAW, kWParam, TRUE});
+    ASSERT_TRUE(OkSequence(ours, expected));
+    EXPECT_NE(ours[bPair ? 1 : 0].lParam, 0);  // the address of the maximised flag
     // Redrawing is on again.
     EXPECT_TRUE(IsWindow(m_hClient));
 

@@ -11,45 +11,9 @@
 
 using namespace render;
 
-// --- small GDI owners ---
+// --- small helpers ---
 
 int32_t render::ToRGB(int32_t lColor) { return CMemoryDC::TranslateColor(lColor); }
-
-CPenRun::CPenRun(HDC hDC, int32_t lColor)
-    : m_hDC(hDC), m_hPen(CreatePen(PS_SOLID, 1, static_cast<COLORREF>(ToRGB(lColor)))),
-      m_hOld(m_hPen ? SelectObject(hDC, m_hPen) : nullptr) {}
-
-CPenRun::~CPenRun() {
-    if (m_hOld) SelectObject(m_hDC, m_hOld);
-    if (m_hPen) DeleteObject(m_hPen);
-}
-
-void CPenRun::Line(std::initializer_list<POINT> points) {
-    bool bFirst = true;
-    for (const POINT& pt : points) {
-        if (bFirst) {
-            MoveToEx(m_hDC, pt.x, pt.y, nullptr);
-            bFirst = false;
-        } else {
-            LineTo(m_hDC, pt.x, pt.y);
-        }
-    }
-}
-
-CPolygonClip::CPolygonClip(HDC hDC, const POINT* pPoints, int nPoints)
-    : m_hDC(hDC), m_hRgn(CreatePolygonRgn(pPoints, nPoints, ALTERNATE)), m_rcBox() {
-    if (m_hRgn) {
-        SelectClipRgn(m_hDC, m_hRgn);
-        GetRgnBox(m_hRgn, &m_rcBox);
-    }
-}
-
-CPolygonClip::~CPolygonClip() {
-    if (m_hRgn) {
-        SelectClipRgn(m_hDC, nullptr);
-        DeleteObject(m_hRgn);
-    }
-}
 
 RECT render::WindowRectAtOrigin(HWND hWnd) {
     RECT rc = {};

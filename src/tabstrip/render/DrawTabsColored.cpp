@@ -22,7 +22,7 @@ int32_t TableColor(const int32_t (&lColors)[8], int32_t k) {
 
 void zrMDITabs::DrawTabsColored(HWND hWnd) {
     const int32_t S = m_lStripHeight;
-    CWindowDC oWindowDC(hWnd);
+    WindowDC oWindowDC(hWnd);
     const RECT rc = WindowRectAtOrigin(hWnd);
     SyncTabs();
     const HWND hActive = GetActiveChild(hWnd);
@@ -39,13 +39,13 @@ void zrMDITabs::DrawTabsColored(HWND hWnd) {
     const int32_t lFaceBottom =
         CMemoryDC::LightenColor(ToRGB(kBtnFace), ToRGB(kWindow), 205);
     const SlantedFace face = {true, kBtnFace, lFaceBottom};
-    DrawSlantedBorder(oWindowDC.get(), rc, S, lMiddle);
+    DrawSlantedBorder(oWindowDC.Get(), rc, S, lMiddle);
     DrawSlantedBand(*m_oMemDC, rc, S, lMiddle, face, false);
 
     if (m_cTabs.Count() == 0) {
         DrawSlantedEmptyBand(*m_oMemDC, *m_oTabDC, rc, S);
         m_hLastActive = nullptr;
-        ComposeBand(oWindowDC.get(), rc, false);
+        ComposeBand(oWindowDC.Get(), rc, false);
         return;
     }
 
@@ -92,5 +92,5 @@ void zrMDITabs::DrawTabsColored(HWND hWnd) {
         DrawButtonGlyph(lButton, kWindowText, kBtnFace);
     }
 
-    ComposeBand(oWindowDC.get(), rc, true);
+    ComposeBand(oWindowDC.Get(), rc, true);
 }

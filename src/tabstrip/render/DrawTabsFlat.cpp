@@ -10,7 +10,7 @@ using namespace render;
 void zrMDITabs::DrawTabsFlat(HWND hWnd) {
     const int32_t S = m_lStripHeight;
     const bool bOutlined = (m_lStyle == 1);
-    CWindowDC oWindowDC(hWnd);
+    WindowDC oWindowDC(hWnd);
     const RECT rc = WindowRectAtOrigin(hWnd);
     const LONG W = rc.right, H = rc.bottom;
     SyncTabs();
@@ -18,17 +18,17 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
     SizeWindowSurface(rc);
 
     {
-        CPenRun pen(oWindowDC.get(), m_lClrBorder);
+        CPenRun pen(oWindowDC.Get(), m_lClrBorder);
         pen.Line({{0, 0}, {W - 1, 0}, {W - 1, H - 1}, {0, H - 1}, {0, 0}});
     }
     {
-        CPenRun pen(oWindowDC.get(), m_lClrFace);
+        CPenRun pen(oWindowDC.Get(), m_lClrFace);
         pen.Line({{1, 1}, {1, H - 2}});
         pen.Line({{W - 2, 1}, {W - 2, H - 2}});
         pen.Line({{1, H - 2}, {W - 1, H - 2}});
     }
     {
-        CPenRun pen(oWindowDC.get(), m_lClrShadow);
+        CPenRun pen(oWindowDC.Get(), m_lClrShadow);
         pen.Line({{2, S}, {2, H - 3}});
         pen.Line({{W - 3, S}, {W - 3, H - 3}});
         pen.Line({{2, H - 3}, {W - 2, H - 3}});
@@ -57,7 +57,7 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
         dc.DrawLine(W - 2, 0, W - 2, S, m_lClrFace);
         dc.DrawLine(W - 3, 0, W - 3, S, m_lClrShadow);
         m_hLastActive = nullptr;
-        ComposeBand(oWindowDC.get(), rc, false);
+        ComposeBand(oWindowDC.Get(), rc, false);
         return;
     }
 
@@ -121,5 +121,5 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
         DrawButtonGlyph(lButton, m_lClrGlyph, m_lClrBack);
     }
 
-    ComposeBand(oWindowDC.get(), rc, true);
+    ComposeBand(oWindowDC.Get(), rc, true);
 }

@@ -76,14 +76,14 @@ void DrawRaisedInactiveTab(CMemoryDC& dc, const RECT& r, bool bAfterActive) {
 
 void zrMDITabs::DrawTabsRaised(HWND hWnd) {
     const int32_t S = m_lStripHeight;
-    CWindowDC oWindowDC(hWnd);
+    WindowDC oWindowDC(hWnd);
     const RECT rc = WindowRectAtOrigin(hWnd);
     const int32_t W = rc.right;
     SyncTabs();
     const HWND hActive = GetActiveChild(hWnd);
     SizeWindowSurface(rc);
 
-    DrawRaisedBorder(oWindowDC.get(), rc, S, m_lClrActiveTab);
+    DrawRaisedBorder(oWindowDC.Get(), rc, S, m_lClrActiveTab);
     m_oMemDC->FillRect(0, 0, W, S - 3, m_lClrBack);
     m_oMemDC->DrawLine(0, S - 3, W - 1, S - 3, kBtnHighlight);
     m_oMemDC->SetPixel(W - 1, S - 3, ToRGB(k3DDkShadow));
@@ -98,7 +98,7 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
         m_oMemDC->DrawLine(W - 2, 0, W - 2, S, kBtnShadow);
         m_oMemDC->DrawLine(W - 3, 0, W - 3, S, kBtnHighlight);
         m_hLastActive = nullptr;
-        ComposeBand(oWindowDC.get(), rc, false);
+        ComposeBand(oWindowDC.Get(), rc, false);
         return;
     }
 
@@ -152,5 +152,5 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
         DrawButtonGlyph(lButton, m_lClrGlyph, m_lClrBack);
     }
 
-    ComposeBand(oWindowDC.get(), rc, true);
+    ComposeBand(oWindowDC.Get(), rc, true);
 }

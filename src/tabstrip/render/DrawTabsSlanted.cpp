@@ -9,7 +9,7 @@ using namespace render;
 
 void zrMDITabs::DrawTabsSlanted(HWND hWnd) {
     const int32_t S = m_lStripHeight;
-    CWindowDC oWindowDC(hWnd);
+    WindowDC oWindowDC(hWnd);
     const RECT rc = WindowRectAtOrigin(hWnd);
     SyncTabs();
     const HWND hActive = GetActiveChild(hWnd);
@@ -17,13 +17,13 @@ void zrMDITabs::DrawTabsSlanted(HWND hWnd) {
 
     const int32_t lMiddle = hActive ? kBtnHighlight : kAppWorkspace;
     const SlantedFace face = {false, kBtnFace, kBtnFace};
-    DrawSlantedBorder(oWindowDC.get(), rc, S, lMiddle);
+    DrawSlantedBorder(oWindowDC.Get(), rc, S, lMiddle);
     DrawSlantedBand(*m_oMemDC, rc, S, lMiddle, face, true);
 
     if (m_cTabs.Count() == 0) {
         DrawSlantedEmptyBand(*m_oMemDC, *m_oTabDC, rc, S);
         m_hLastActive = nullptr;
-        ComposeBand(oWindowDC.get(), rc, false);
+        ComposeBand(oWindowDC.Get(), rc, false);
         return;
     }
 
@@ -72,5 +72,5 @@ void zrMDITabs::DrawTabsSlanted(HWND hWnd) {
     }
     m_oMemDC->DrawLine(0, 0, rc.right, 0, m_lClrBorder);
 
-    ComposeBand(oWindowDC.get(), rc, true);
+    ComposeBand(oWindowDC.Get(), rc, true);
 }

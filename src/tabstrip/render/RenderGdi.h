@@ -1,7 +1,10 @@
-// Small owners used by the tab renderers: the window device context, a pen
-// selected for a run of lines, and a polygon clipping region. Each releases
-// what it made when it goes out of scope, also when a drawing error unwinds.
+// What the tab renderers share besides the common owners: the OLE system
+// colours they use, a pen selected for a run of lines and a polygon clipping
+// region (each released when it goes out of scope, also when a drawing error
+// unwinds), and the window rectangle at the origin.
 #pragma once
+
+#include "Owners.h"
 
 #include <windows.h>
 
@@ -25,47 +28,48 @@ const int32_t kWhite = 0xFFFFFF;
 // An OLE colour as an RGB value (what pens, gradients and pixels take).
 int32_t ToRGB(int32_t lColor);
 
-// The window device context of a window (GetWindowDC), released on exit.
-class CWindowDC {
-public:
-    explicit CWindowDC(HWND hWnd) : m_hWnd(hWnd), m_hDC(GetWindowDC(hWnd)) {}
-    ~CWindowDC() {
-        if (m_hDC) ReleaseDC(m_hWnd, m_hDC);
-    }
-    CWindowDC(const CWindowDC&) = delete;
-    CWindowDC& operator=(const CWindowDC&) = delete;
-
-    HDC get() const { return m_hDC; }
-
-private:
-    HWND m_hWnd;
-    HDC m_hDC;
-};
-
 // A solid pen of width 1 in one colour, selected into a DC for a run of
 // lines; the previous pen is selected back and the pen deleted on exit.
 class CPenRun {
 public:
-    CPenRun(HDC hDC, int32_t lColor);
-    ~CPenRun();
-    CPenRun(const CPenRun&) = delete;
-    CPenRun& operator=(const CPenRun&) = delete;
+    CPenRun(HDC hDC, int32_t lColor)
+        : m_hDC(hDC),
+          m_oPen(CreatePen(PS_SOLID, 1, static_cast<COLORREF>(ToRGB(lColor)))),
+          m_oSelected(hDC, m_oPen.Get()) {}
 
     // MoveToEx to the first point, LineTo each of the others.
-    void Line(std::initializer_list<POINT> points);
+    void Line(std::initializer_list<POINT> points) {
+        bool bFirst = true;
+        for (const POINT& pt : points) {
+            if (bFirst) {
+                MoveToEx(m_hDC, pt.x, pt.y, nullptr);
+                bFirst = false;
+            } else {
+                LineTo(m_hDC, pt.x, pt.y);
+            }
+        }
+    }
 
 private:
     HDC m_hDC;
-    HPEN m_hPen;
-    HGDIOBJ m_hOld;
+    OwnedPen m_oPen;
+    SelectInDC m_oSelected;
 };
 
 // A polygon region (ALTERNATE) selected as the clipping region of a DC; the
 // clipping is removed and the region deleted on exit.
 class CPolygonClip {
 public:
-    CPolygonClip(HDC hDC, const POINT* pPoints, int nPoints);
-    ~CPolygonClip();
+    CPolygonClip(HDC hDC, const POINT* pPoints, int nPoints)
+        : m_hDC(hDC), m_oRgn(CreatePolygonRgn(pPoints, nPoints, ALTERNATE)), m_rcBox() {
+        if (m_oRgn) {
+            SelectClipRgn(m_hDC, m_oRgn.Get());
+            GetRgnBox(m_oRgn.Get(), &m_rcBox);
+        }
+    }
+    ~CPolygonClip() {
+        if (m_oRgn) SelectClipRgn(m_hDC, nullptr);
+    }
     CPolygonClip(const CPolygonClip&) = delete;
     CPolygonClip& operator=(const CPolygonClip&) = delete;
 
@@ -74,7 +78,7 @@ public:
 
 private:
     HDC m_hDC;
-    HRGN m_hRgn;
+    OwnedRegion m_oRgn;
     RECT m_rcBox;
 };
 
