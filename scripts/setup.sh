@@ -4,7 +4,7 @@
 set -e
 
 PACKAGES="g++-mingw-w64-i686 binutils-mingw-w64-i686 cmake make wine wine32:i386 \
-fonts-wine fonts-wqy-microhei xvfb xauth xdotool imagemagick googletest python3"
+fonts-wine fonts-wqy-microhei fonts-dejavu-extra xvfb xauth xdotool imagemagick googletest python3"
 
 missing=""
 for p in $PACKAGES; do
