@@ -33,6 +33,7 @@ tty=0
         }
         next
     }
+    /^-- / { next }
     /^Scanning dependencies of target / { next }
     /^Consolidate compiler generated dependencies of target / { next }
     /^g?make(\[[0-9]+\])?: (Entering|Leaving) directory/ { next }
