@@ -66,9 +66,6 @@ public:
     // the active page's browser keys. True when the message was used.
     bool PreTranslateMessage(MSG* pMsg);
 
-    // Puts the focus in the address box with its whole text selected.
-    void FocusAddressBox();
-
     // Event handlers.
     void Form_Load();
     void Form_Resize();
@@ -92,7 +89,8 @@ public:
     HWND Command1 = nullptr;
     HIMAGELIST ImageList1 = nullptr;
     // The tab strip over the document area. The frame stores no property of
-    // it, calls none of its methods and handles none of its events.
+    // it and handles none of its events; its only call is ActivateNextTab,
+    // for the keys that step through the pages.
     ComPtr<zrMDITabs> zrMDITabs1;
 
 protected:
@@ -121,6 +119,8 @@ private:
     bool OnFrameKeyDown(WPARAM nKey);
     bool OnFrameSysKeyDown(WPARAM nKey);
     bool ActivateNextPage(bool bForward);
+    // Puts the focus in the address box with its whole text selected.
+    void FocusAddressBox();
     std::array<HWND, 5> FocusOrder() const;
     bool TakesFocus(HWND hControl) const;
     int FocusedPosition() const;
