@@ -4,7 +4,7 @@
 set -e
 
 PACKAGES="g++-mingw-w64-i686 binutils-mingw-w64-i686 cmake make wine wine32:i386 \
-fonts-wine fonts-wqy-microhei xvfb xauth xdotool imagemagick googletest python3"
+fonts-wine fonts-wqy-microhei fonts-dejavu-extra xvfb xauth xdotool imagemagick googletest python3"
 
 missing=""
 for p in $PACKAGES; do
@@ -25,5 +25,35 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 dpkg --print-foreign-architectures | grep -qx i386 || dpkg --add-architecture i386
-apt-get update -q
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+# apt's own output goes to a log, shown only when a step fails; its status
+# lines give the progress, one line per tenth.
+log=$(mktemp /tmp/kivo-setup-XXXXXX)
+status=$(mktemp /tmp/kivo-setup-XXXXXX)
+trap 'rm -f "$log" "$status"' EXIT
+echo "setup: reading the package lists"
+if ! apt-get update -q >"$log" 2>&1; then
+    cat "$log"
+    echo "setup: apt-get update failed" >&2
+    exit 1
+fi
+echo "setup: downloading and installing (about 90 s on a new machine)"
+{ DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+      -o APT::Status-Fd=3 $missing 3>&1 >"$log" 2>&1; echo $? >"$status"; } |
+    awk -F: '
+        $1 == "dlstatus" { step = "download" }
+        $1 == "pmstatus" { step = "install" }
+        step != "" {
+            tenth = int($3 / 10)
+            if (step != laststep || tenth > lasttenth) {
+                printf "setup: %s %d%%\n", step, tenth * 10
+                fflush()
+                laststep = step; lasttenth = tenth
+            }
+            step = ""
+        }'
+if [ "$(cat "$status")" != 0 ]; then
+    cat "$log"
+    echo "setup: apt-get install failed" >&2
+    exit 1
+fi
+echo "setup: done"

@@ -274,6 +274,7 @@ void frmMain::CreateToolbar1() {
     }
     SendMessageW(Toolbar1, TB_ADDBUTTONSW, 10, reinterpret_cast<LPARAM>(tb));
     SendMessageW(Toolbar1, TB_AUTOSIZE, 0, 0);
+    SetWindowSubclass(Toolbar1, Toolbar1Proc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void frmMain::CreateToolbar2() {
@@ -398,6 +399,7 @@ void frmMain::Unload() {
 
 void frmMain::OnDestroy() {
     TerminateHostedControls();
+    if (Toolbar1) RemoveWindowSubclass(Toolbar1, Toolbar1Proc, kSubclassId);
     if (Toolbar2) RemoveWindowSubclass(Toolbar2, Toolbar2Proc, kSubclassId);
     if (Text1) RemoveWindowSubclass(Text1, Text1Proc, kSubclassId);
     PostQuitMessage(0);
@@ -424,6 +426,18 @@ LRESULT CALLBACK frmMain::PictureProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARA
     default:
         return DefWindowProcW(hWnd, uMsg, wParam, lParam);
     }
+}
+
+// With the focus the toolbar shows its hot button, which the arrow keys
+// move and Enter or Space press; when the focus leaves, no button stays lit.
+LRESULT CALLBACK frmMain::Toolbar1Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR) {
+    if (uMsg == WM_KILLFOCUS) {
+        LRESULT r = DefSubclassProc(hWnd, uMsg, wParam, lParam);
+        SendMessageW(hWnd, TB_SETHOTITEM, static_cast<WPARAM>(-1), 0);
+        return r;
+    }
+    return DefSubclassProc(hWnd, uMsg, wParam, lParam);
 }
 
 LRESULT CALLBACK frmMain::Toolbar2Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -460,17 +474,6 @@ LRESULT CALLBACK frmMain::Text1Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM 
     default:
         return DefSubclassProc(hWnd, uMsg, wParam, lParam);
     }
-}
-
-bool frmMain::PreTranslateMessage(MSG* pMsg) {
-    if (frmAbout::PreTranslateMessage(pMsg)) return true;
-    if (m_hMDIClient && TranslateMDISysAccel(m_hMDIClient, pMsg)) return true;
-    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hMDIClient) {
-        HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
-        frmWebBrowser* pPage = frmWebBrowser::FromHandle(hActive);
-        if (pPage && IsChild(hActive, pMsg->hwnd)) return pPage->TranslateAcceleratorMessage(pMsg);
-    }
-    return false;
 }
 
 frmWebBrowser* frmMain::NewPage(const std::wstring& sUrl) {

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <exdisp.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -58,8 +59,11 @@ public:
     void Unload();
     bool IsUnloading() const { return m_bUnloading; }
 
-    // For the message loop: MDI keys, the active page's browser keys and a
-    // modeless about box. True when the message was used.
+    // For the message loop (frmMainKeyboard.cpp): a modeless about box, the
+    // frame's keys (Tab and Shift+Tab among its controls; Ctrl+Tab,
+    // Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp through the pages in the
+    // order of the tabs; Alt+D and F6 to the address box), the MDI keys and
+    // the active page's browser keys. True when the message was used.
     bool PreTranslateMessage(MSG* pMsg);
 
     // Event handlers.
@@ -85,7 +89,8 @@ public:
     HWND Command1 = nullptr;
     HIMAGELIST ImageList1 = nullptr;
     // The tab strip over the document area. The frame stores no property of
-    // it, calls none of its methods and handles none of its events.
+    // it and handles none of its events; its only call is ActivateNextTab,
+    // for the keys that step through the pages.
     Microsoft::WRL::ComPtr<zrMDITabs> zrMDITabs1;
 
 protected:
@@ -96,6 +101,8 @@ private:
     static void RegisterClassesOnce();
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK PictureProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK Toolbar1Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR uId, DWORD_PTR dwRef);
     static LRESULT CALLBACK Toolbar2Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam,
                                          UINT_PTR uId, DWORD_PTR dwRef);
     static LRESULT CALLBACK Text1Proc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam,
@@ -106,6 +113,20 @@ private:
     LRESULT OnCommand(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
     void OnNcDestroy();
+
+    // --- keyboard (frmMainKeyboard.cpp) ---
+    bool TranslateFrameKey(const MSG& msg);
+    bool OnFrameKeyDown(WPARAM nKey);
+    bool OnFrameSysKeyDown(WPARAM nKey);
+    bool ActivateNextPage(bool bForward);
+    // Puts the focus in the address box with its whole text selected.
+    void FocusAddressBox();
+    std::array<HWND, 5> FocusOrder() const;
+    bool TakesFocus(HWND hControl) const;
+    int FocusedPosition() const;
+    HWND NextInFocusOrder(int nFrom, bool bForward) const;
+    bool MoveFocus(bool bForward);
+    void FocusControl(HWND hControl);
 
     void CreateToolbar1();
     void CreateToolbar2();

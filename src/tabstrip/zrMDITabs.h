@@ -1,6 +1,7 @@
 // zrMDITabs: the tab strip control over the MDI client window: its state,
 // properties and persistence, its subclass handlers on the MDI client and
-// the frame, its mouse handling, and its events (IzrMDITabsEvents).
+// the frame, its mouse handling, its stepping through the pages from the
+// keyboard, and its events (IzrMDITabsEvents).
 #pragma once
 
 #include "CEasySubclass_v1.h"
@@ -63,6 +64,9 @@ public:
 
     // --- methods ---
     void About();
+    // Activates the page of the next (bForward) or previous tab, wrapping at
+    // the ends, as a press on that tab does (zrMDITabsKeyboard.cpp).
+    void ActivateNextTab(bool bForward);
 
     // The message the control posts to the MDI client to draw the band once
     // the system has finished a change of the pages (RequestRedraw).

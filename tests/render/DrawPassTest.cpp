@@ -807,8 +807,10 @@ TEST_F(RenderTest, CaptionTopRoundsHalvesToEven) {
         const double dTop = (r.bottom - r.top) / 2.0 - th / 2.0 + r.top;
         const int lEven = static_cast<int>(std::nearbyint(dTop));
         if (dTop != std::floor(dTop) && lEven != static_cast<int>(std::lround(dTop))) ++lHalves;
-        HFONT hFont = nullptr;
-        ASSERT_EQ(S_OK, pFont->get_hFont(&hFont));  // the font as drawn (bold, the active tab)
+        // The font as drawn: the one the row surface holds after the pass
+        // (bold, the active tab's).
+        HFONT hFont = static_cast<HFONT>(
+            GetCurrentObject(Access::TabDC(*m_tabs.Get()).hDc(), OBJ_FONT));
         const int lOffset = InkOffset(hFont, L"HHHH");
         ASSERT_GE(lOffset, 0);
         SCOPED_TRACE(testing::Message() << "size " << lSize / 10000.0 << " text height " << th);

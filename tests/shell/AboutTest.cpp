@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -276,6 +277,93 @@ TEST_F(AboutTest, ModelessClosedEachWay) {
         EXPECT_FALSE(IsWindow(hBox));
     }
     for (size_t i = 1; i < uShows.size(); ++i) EXPECT_TRUE(uShows[0] == uShows[i]) << i;
+}
+
+// What one label shows: where its text is drawn and on how many lines.
+struct LabelInk {
+    int nId;
+    RECT rcLabel;     // the label in the box's client coordinates
+    RECT rcInk;       // the part its text covers
+    int nLines;       // lines of its text
+    int nDrawnLines;  // lines the label draws, wrapping words at its width
+    int lWidest;      // widest line of its text
+};
+
+// Measures a label's text in the label's own font on the label's own DC,
+// line by line, and wraps it as a static control does.
+LabelInk MeasureLabel(HWND hBox, int nId) {
+    LabelInk ink = {};
+    ink.nId = nId;
+    HWND h = GetDlgItem(hBox, nId);
+    ink.rcLabel = RectInParent(h);
+    std::wstring sText = TextOf(h);
+    RECT rcClient;
+    GetClientRect(h, &rcClient);
+    HDC hDC = GetDC(h);
+    HGDIOBJ hOld = SelectObject(hDC, reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)));
+    TEXTMETRICW tm = {};
+    GetTextMetricsW(hDC, &tm);
+    size_t start = 0;
+    for (;;) {
+        size_t end = sText.find(L"\r\n", start);
+        std::wstring sLine = sText.substr(start, end == std::wstring::npos ? end : end - start);
+        SIZE size = {};
+        GetTextExtentPoint32W(hDC, sLine.c_str(), static_cast<int>(sLine.size()), &size);
+        ink.lWidest = std::max<int>(ink.lWidest, size.cx);
+        ++ink.nLines;
+        if (end == std::wstring::npos) break;
+        start = end + 2;
+    }
+    UINT uFormat = DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS;
+    if (GetWindowLongW(h, GWL_STYLE) & SS_NOPREFIX) uFormat |= DT_NOPREFIX;
+    RECT rcWrap = {0, 0, rcClient.right, 0};
+    DrawTextW(hDC, sText.c_str(), -1, &rcWrap, uFormat);
+    ink.nDrawnLines = tm.tmHeight > 0 ? rcWrap.bottom / tm.tmHeight : 0;
+    SelectObject(hDC, hOld);
+    ReleaseDC(h, hDC);
+    ink.rcInk = {ink.rcLabel.left, ink.rcLabel.top, ink.rcLabel.left + ink.lWidest,
+                 ink.rcLabel.top + ink.nLines * static_cast<int>(tm.tmHeight)};
+    return ink;
+}
+
+// In the box's own fonts, as this system serves them: every label's text
+// stays on its own lines inside the label, and no label's text runs into
+// another's, into the picture or into the button. (Fonts wider than the
+// ones the box was laid out for push "v1.3" over the end of "zrMDITabs"
+// and break "Tabbed MDI Interface" in two.)
+TEST_F(AboutTest, LabelTextsFitTheirLinesAndDoNotOverlap) {
+    frmAbout::Instance().ShowModeless();
+    HWND hBox = frmAbout::Instance().hWnd();
+    ASSERT_TRUE(hBox);
+    PumpMessages(50);
+
+    std::vector<LabelInk> uLabels;
+    for (int nId : {frmAbout::IDC_Label6, frmAbout::IDC_Label1, frmAbout::IDC_Label2,
+                    frmAbout::IDC_Label3, frmAbout::IDC_Label4, frmAbout::IDC_Label5,
+                    frmAbout::IDC_lblDescription}) {
+        uLabels.push_back(MeasureLabel(hBox, nId));
+    }
+    for (const LabelInk& l : uLabels) {
+        SCOPED_TRACE(l.nId);
+        int lWidth = l.rcLabel.right - l.rcLabel.left;
+        EXPECT_LE(l.lWidest, lWidth) << "a line is wider than its label";
+        EXPECT_EQ(l.nLines, l.nDrawnLines) << "the label wraps its text";
+        EXPECT_LE(l.rcInk.bottom, l.rcLabel.bottom) << "the lines are taller than the label";
+    }
+    // The picture and the button, where the box puts them.
+    const RECT rcPicture = {Px(120), Px(600), Px(120) + Px(795), Px(600) + Px(795)};
+    const RECT rcButton = RectInParent(GetDlgItem(hBox, frmAbout::IDC_Command1));
+    for (size_t i = 0; i < uLabels.size(); ++i) {
+        RECT rc;
+        for (size_t j = i + 1; j < uLabels.size(); ++j) {
+            EXPECT_FALSE(IntersectRect(&rc, &uLabels[i].rcInk, &uLabels[j].rcInk))
+                << "labels " << uLabels[i].nId << " and " << uLabels[j].nId << " overlap";
+        }
+        EXPECT_FALSE(IntersectRect(&rc, &uLabels[i].rcInk, &rcPicture)) << uLabels[i].nId;
+        EXPECT_FALSE(IntersectRect(&rc, &uLabels[i].rcInk, &rcButton)) << uLabels[i].nId;
+    }
+    frmAbout::Instance().Command1_Click();
+    EXPECT_EQ(nullptr, frmAbout::Instance().hWnd());
 }
 
 // A modal show while a modeless box is open starts a fresh modal box.

@@ -1,0 +1,30 @@
+// zrMDITabs: stepping through the pages from the keyboard, in the order of
+// the tabs.
+#include "zrMDITabs.h"
+
+// Activates the page whose tab follows (bForward) or precedes the active
+// page's tab, wrapping at the ends, through the same activation sequence as
+// a press on that tab: the band, the host and the page then agree, and an
+// order made by dragging is the order followed. The tab list is brought up
+// to date first, so that a page opened or closed since the last draw is
+// counted. Without an active page the first (or last) tab is taken.
+void zrMDITabs::ActivateNextTab(bool bForward) {
+    SyncTabs();
+    const long n = m_cTabs.Count();
+    if (n == 0) return;
+    const int32_t hActive =
+        FromHwnd(reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0)));
+    long lActive = 0;
+    for (long i = 1; i <= n && lActive == 0; ++i) {
+        if (m_cTabs.Item(i) == hActive) lActive = i;
+    }
+    long lNext;
+    if (lActive == 0) {
+        lNext = bForward ? 1 : n;
+    } else if (bForward) {
+        lNext = lActive == n ? 1 : lActive + 1;
+    } else {
+        lNext = lActive == 1 ? n : lActive - 1;
+    }
+    ActivateTab(lNext);
+}

@@ -1,0 +1,154 @@
+// Tests of stepping through the pages from the keyboard (ActivateNextTab):
+// the order of the tabs after a reordering, wrapping at both ends, the tab
+// list brought up to date before the step, and the activation sequence of a
+// tab press.
+#include "TabStripFixture.h"
+
+class KeyboardStepTest : public TabStripTest {
+protected:
+    void SetUp() override {
+        TabStripTest::SetUp();
+        CreateFrame();
+        LoadControl();
+        ResizeFrame(640, 480);
+        for (const wchar_t* s : {L"A", L"B", L"C"}) NewChild(s);
+        PumpMessages();
+        Access::Redraw(*m_tabs.Get());
+        // A, B and C name the tabs in the order the first draw gave them.
+        std::vector<HWND> tabs = TabHandles();
+        ASSERT_EQ(tabs.size(), 3u);
+        m_a = tabs[0];
+        m_b = tabs[1];
+        m_c = tabs[2];
+        // A drag of the first tab to the last place, as the mouse handling
+        // leaves it once the button is released.
+        Access::MoveTab(*m_tabs.Get(), 1, 3);
+        Access::PressedTab(*m_tabs.Get()) = 0;
+        ASSERT_EQ(TabHandles(), (std::vector<HWND>{m_b, m_c, m_a}));
+    }
+    void Activate(HWND hChild) {
+        SendMessageW(m_hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hChild), 0);
+        PumpMessages();
+        ASSERT_EQ(ActiveChild(), hChild);
+    }
+    HWND m_a = nullptr, m_b = nullptr, m_c = nullptr;
+};
+
+struct StepCase {
+    char from;
+    bool bForward;
+    char to;
+};
+
+class KeyboardStepCase : public KeyboardStepTest, public ::testing::WithParamInterface<StepCase> {
+protected:
+    HWND Page(char c) { return c == 'A' ? m_a : c == 'B' ? m_b : m_c; }
+};
+
+// The tabs read B, C, A: each step goes to the neighbouring tab in that
+// order, not in the order the pages were opened, and wraps at both ends.
+TEST_P(KeyboardStepCase, FollowsTheOrderOfTheTabs) {
+    const StepCase& sc = GetParam();
+    Activate(Page(sc.from));
+    m_tabs->ActivateNextTab(sc.bForward);
+    PumpMessages();
+    EXPECT_EQ(ActiveChild(), Page(sc.to));
+    EXPECT_EQ(GetFocus(), Page(sc.to)) << "the page gets the focus, as on a tab press";
+    // The tabs keep the order the drag made.
+    EXPECT_EQ(TabHandles(), (std::vector<HWND>{m_b, m_c, m_a}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, KeyboardStepCase,
+                         ::testing::Values(StepCase{'B', true, 'C'}, StepCase{'C', true, 'A'},
+                                           StepCase{'A', true, 'B'},    // last to first
+                                           StepCase{'B', false, 'A'},   // first to last
+                                           StepCase{'A', false, 'C'}, StepCase{'C', false, 'B'}));
+
+// A step reads which page is active, then runs the activation sequence of a
+// press on the tab it goes to, whose closing draw reads the active page.
+TEST_F(KeyboardStepTest, RunsTheActivationSequence) {
+    Activate(m_c);
+    PumpMessages();
+    std::vector<RecordedMessage> seq;
+    {
+        ClientRecorder rec(m_hClient);
+        ClearLog();
+        m_tabs->ActivateNextTab(true);
+        seq = SequenceMessages();
+    }
+    const std::vector<UINT> expected = {WM_MDIGETACTIVE, WM_SETREDRAW, WM_MDIGETACTIVE,
+                                        WM_MDIACTIVATE,  WM_SETREDRAW, WM_SETFOCUS,
+                                        WM_MDIGETACTIVE};
+    std::vector<UINT> got;
+    for (const RecordedMessage& m : seq) got.push_back(m.uMsg);
+    ASSERT_EQ(got, expected) << g_log.Dump();
+    EXPECT_EQ(seq[1].wParam, static_cast<WPARAM>(FALSE));
+    EXPECT_EQ(seq[3].wParam, reinterpret_cast<WPARAM>(m_a));
+    EXPECT_EQ(seq[4].wParam, static_cast<WPARAM>(TRUE));
+    EXPECT_EQ(ActiveChild(), m_a);
+    // Drawn again: the layout holds the three tabs (entries 1 to 3).
+    EXPECT_EQ(Access::TabRects(*m_tabs.Get()).size(), 4u);
+}
+
+// With one page the step stays on it: no activation, but the sequence's
+// suspend, resume and focus still run.
+TEST_F(KeyboardStepTest, OnePageStaysActive) {
+    DestroyWindow(m_a);
+    DestroyWindow(m_b);
+    PumpMessages();
+    Activate(m_c);
+    std::vector<UINT> got;
+    {
+        ClientRecorder rec(m_hClient);
+        ClearLog();
+        m_tabs->ActivateNextTab(false);
+        for (const RecordedMessage& m : SequenceMessages()) got.push_back(m.uMsg);
+    }
+    EXPECT_EQ(got, (std::vector<UINT>{WM_MDIGETACTIVE, WM_SETREDRAW, WM_MDIGETACTIVE,
+                                      WM_SETREDRAW, WM_SETFOCUS, WM_MDIGETACTIVE}))
+        << g_log.Dump();
+    EXPECT_EQ(ActiveChild(), m_c);
+}
+
+// A page that went since the last draw is not stepped to: the tab list is
+// brought up to date first. (Closing a page that is not the active one
+// redraws nothing, so its tab is still in the list until then.)
+TEST_F(KeyboardStepTest, APageClosedSinceTheLastDrawIsPassedOver) {
+    Activate(m_c);
+    ASSERT_EQ(TabHandles(), (std::vector<HWND>{m_b, m_c, m_a}));
+    DestroyWindow(m_a);
+    ASSERT_EQ(TabHandles().size(), 3u) << "no draw since";
+    m_tabs->ActivateNextTab(true);
+    PumpMessages();
+    EXPECT_EQ(ActiveChild(), m_b) << "from C past the gone A to the first tab";
+    EXPECT_EQ(TabHandles(), (std::vector<HWND>{m_b, m_c}));
+}
+
+// A page opened since the last draw takes its place at the right end before
+// the step is chosen.
+TEST_F(KeyboardStepTest, APageOpenedSinceTheLastDrawJoinsAtTheEnd) {
+    Activate(m_b);
+    HWND d = NewChild(L"D");
+    ASSERT_EQ(ActiveChild(), d);
+    m_tabs->ActivateNextTab(false);
+    PumpMessages();
+    EXPECT_EQ(ActiveChild(), m_a) << "D's tab follows A's";
+    EXPECT_EQ(TabHandles(), (std::vector<HWND>{m_b, m_c, m_a, d}));
+    m_tabs->ActivateNextTab(true);
+    PumpMessages();
+    EXPECT_EQ(ActiveChild(), d);
+}
+
+TEST_F(KeyboardStepTest, WithoutPagesNothingIsSent) {
+    for (HWND h : {m_a, m_b, m_c}) DestroyWindow(h);
+    PumpMessages();
+    std::vector<RecordedMessage> seq;
+    {
+        ClientRecorder rec(m_hClient);
+        ClearLog();
+        m_tabs->ActivateNextTab(true);
+        seq = SequenceMessages();
+    }
+    EXPECT_EQ(seq.size(), 0u) << g_log.Dump();
+    EXPECT_TRUE(TabHandles().empty());
+}
