@@ -104,6 +104,7 @@ void CTabToolTip::Poll() {
             Hide();
         } else if (sText != m_sText) {
             SetText(sText);
+            Track(m_ptTrack.x, m_ptTrack.y);  // lays the tip out for its new text
             PlaceFor(item);
         }
         return;
@@ -148,13 +149,20 @@ void CTabToolTip::Show() {
     const std::wstring sText = TextOf(m_item);
     if (sText.empty()) return;
     SetText(sText);
-    PlaceFor(m_item);
+    // A caption wider than the screen wraps instead of running off it.
+    const RECT rcBand = m_oBand.BandRect();
+    MONITORINFO mi = {};
+    mi.cbSize = sizeof(mi);
+    GetMonitorInfoW(MonitorFromRect(&rcBand, MONITOR_DEFAULTTONEAREST), &mi);
+    SendMessageW(m_hWnd, TTM_SETMAXTIPWIDTH, 0, mi.rcWork.right - mi.rcWork.left);
+    Track(rcBand.left, rcBand.bottom);
     TTTOOLINFOW ti = {};
     ti.cbSize = TTTOOLINFOW_V2_SIZE;
     ti.hwnd = m_oBand.BandWindow();
     ti.uId = kToolId;
     SendMessageW(m_hWnd, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&ti));
     m_bShown = true;
+    PlaceFor(m_item);
 }
 
 void CTabToolTip::Hide() {
@@ -179,8 +187,10 @@ void CTabToolTip::SetText(const std::wstring& sText) {
     SendMessageW(m_hWnd, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
 }
 
+// Placed from the tooltip window's own rectangle once it shows: the control
+// may put its window a border away from the point it is given.
 void CTabToolTip::PlaceFor(const BandItem& item) {
-    if (!m_hWnd) return;
+    if (!m_hWnd || !m_bShown) return;
     RECT rcItem = {};
     if (item.lButton != 0) {
         m_oBand.ButtonRect(item.lButton, rcItem);
@@ -198,22 +208,25 @@ void CTabToolTip::PlaceFor(const BandItem& item) {
     mi.cbSize = sizeof(mi);
     GetMonitorInfoW(MonitorFromRect(&rcBand, MONITOR_DEFAULTTONEAREST), &mi);
     const RECT& rcWork = mi.rcWork;
-    // A caption wider than the screen wraps instead of running off it.
-    SendMessageW(m_hWnd, TTM_SETMAXTIPWIDTH, 0, rcWork.right - rcWork.left);
 
-    TTTOOLINFOW ti = {};
-    ti.cbSize = TTTOOLINFOW_V2_SIZE;
-    ti.hwnd = m_oBand.BandWindow();
-    ti.uId = kToolId;
-    const DWORD dwSize = static_cast<DWORD>(
-        SendMessageW(m_hWnd, TTM_GETBUBBLESIZE, 0, reinterpret_cast<LPARAM>(&ti)));
-    const LONG cx = LOWORD(dwSize), cy = HIWORD(dwSize);
-
+    RECT rcTip = {};
+    GetWindowRect(m_hWnd, &rcTip);
+    const LONG cx = rcTip.right - rcTip.left, cy = rcTip.bottom - rcTip.top;
     LONG x = rcItem.left, y = rcBand.bottom;
     if (x + cx > rcWork.right) x = rcWork.right - cx;
     if (x < rcWork.left) x = rcWork.left;
     if (y + cy > rcWork.bottom) y = rcBand.top - cy;  // no room below: above the band
     if (y < rcWork.top) y = rcWork.top;
+    if (x == rcTip.left && y == rcTip.top) return;
+    // The window lies where the last position put it, off by what the
+    // control adds: give the position that puts the window at (x, y).
+    x += m_ptTrack.x - rcTip.left;
+    y += m_ptTrack.y - rcTip.top;
+    Track(x, y);
+}
+
+void CTabToolTip::Track(LONG x, LONG y) {
+    m_ptTrack = POINT{x, y};
     SendMessageW(m_hWnd, TTM_TRACKPOSITION, 0, MAKELPARAM(static_cast<SHORT>(x), static_cast<SHORT>(y)));
 }
 

@@ -44,8 +44,10 @@ private:
     std::wstring TextOf(const BandItem& item);
     BandItem ItemUnderPointer(POINT pt);
     void SetText(const std::wstring& sText);
-    // Just below the band at the item's left edge, moved inside the screen.
+    // Moves the shown tip just below the band at the item's left edge,
+    // inside the screen.
     void PlaceFor(const BandItem& item);
+    void Track(LONG x, LONG y);
     void StartPolling();
     void StopPolling();
 
@@ -59,4 +61,5 @@ private:
     bool m_bShown = false;
     bool m_bPressed = false;  // a press on m_item: no tip for it
     std::wstring m_sText;     // the text shown
+    POINT m_ptTrack = {};     // the last position given to the control
 };
