@@ -4,14 +4,20 @@
 // AccessibleObjectFromEvent, SetWinEventHook), and the program's tooltip as
 // the window manager sees it. Prints UTF-8 lines for the end-to-end scripts.
 //
+// FRAMECLASS is the frame's window class, or =TITLE for the frame of that
+// caption.
+//
 //   accprobe FRAMECLASS tree             the client object's children and the page tab list
 //   accprobe FRAMECLASS point X Y        the object at a point of the screen
 //   accprobe FRAMECLASS tooltip          the program's shown tooltip: place and text
 //   accprobe FRAMECLASS do ITEM          accDoDefaultAction on a list child
 //                                        (ITEM: a tab position, left, right or close)
 //   accprobe FRAMECLASS events MS        the band's events for MS milliseconds
-//   accprobe FRAMECLASS hold MS          holds the objects, waits up to MS for the
-//                                        frame to close, then calls them again
+//   accprobe FRAMECLASS hold MS          holds the objects, closes the frame (WM_CLOSE,
+//                                        as its close box does), waits up to MS for it
+//                                        to go, then calls the objects again
+//   accprobe FRAMECLASS rename OLD NEW   sets the caption of the page captioned OLD,
+//                                        as a page's new title does
 #include <windows.h>
 #include <oleacc.h>
 #include <wrl/client.h>
@@ -253,6 +259,7 @@ int Hold(DWORD dwMs) {
         return 1;
     }
     Print(L"held " + Describe(pTab.Get(), Self()));
+    PostMessageW(g_hFrame, WM_CLOSE, 0, 0);
     const DWORD dwEnd = GetTickCount() + dwMs;
     while (IsWindow(g_hFrame) && static_cast<LONG>(dwEnd - GetTickCount()) > 0) Sleep(50);
     Print(IsWindow(g_hFrame) ? L"frame still open" : L"frame closed");
@@ -274,12 +281,40 @@ int Hold(DWORD dwMs) {
     return 0;
 }
 
+struct RenameSearch {
+    const wchar_t* sOld;
+    HWND hFound;
+};
+
+BOOL CALLBACK FindCaption(HWND hWnd, LPARAM lParam) {
+    auto* p = reinterpret_cast<RenameSearch*>(lParam);
+    wchar_t sText[512] = {};
+    GetWindowTextW(hWnd, sText, 512);
+    if (GetParent(hWnd) == g_hClient && std::wcscmp(sText, p->sOld) == 0) {
+        p->hFound = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int Rename(const wchar_t* sOld, const wchar_t* sNew) {
+    RenameSearch search = {sOld, nullptr};
+    EnumChildWindows(g_hClient, FindCaption, reinterpret_cast<LPARAM>(&search));
+    if (!search.hFound) {
+        Print(L"error no page");
+        return 1;
+    }
+    SetWindowTextW(search.hFound, sNew);
+    Print(L"renamed");
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) return 2;
     CoInitialize(nullptr);
-    g_hFrame = FindWindowW(argv[1], nullptr);
+    g_hFrame = argv[1][0] == L'=' ? FindWindowW(nullptr, argv[1] + 1) : FindWindowW(argv[1], nullptr);
     g_hClient = g_hFrame ? FindWindowExW(g_hFrame, nullptr, L"MDIClient", nullptr) : nullptr;
     if (!g_hClient) {
         Print(L"error no frame");
@@ -292,6 +327,7 @@ int wmain(int argc, wchar_t** argv) {
     else if (sCommand == L"tooltip") r = ToolTip();
     else if (sCommand == L"do" && argc >= 4) r = Do(argv[3]);
     else if (sCommand == L"events" && argc >= 4) r = Events(static_cast<DWORD>(_wtoi(argv[3])));
+    else if (sCommand == L"rename" && argc >= 5) r = Rename(argv[3], argv[4]);
     else if (sCommand == L"hold" && argc >= 4) r = Hold(static_cast<DWORD>(_wtoi(argv[3])));
     CoUninitialize();
     return r;
