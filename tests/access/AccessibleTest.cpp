@@ -313,3 +313,49 @@ TEST_F(AccessTest, TheToolTipComesWithTheControlAndGoesAtItsTermination) {
     m_tabs->UserControl_Terminate();
     EXPECT_FALSE(IsWindow(hTip));
 }
+
+// --- every style: the places agree with the drawing ---
+
+class AccessStyleTest : public AccessTest, public ::testing::WithParamInterface<int32_t> {};
+
+// Three pages, the last one active. For the first tab (inactive, with an
+// inactive neighbour) and the active last tab, edges that each style draws
+// on a tab's own columns and rows lie where its location says.
+TEST_P(AccessStyleTest, TabLocationsAreWhereTheStyleDrawsTheTabs) {
+    const int32_t lStyle = GetParam();
+    Open(3, lStyle);
+    std::vector<ComPtr<IAccessible>> items = Items();
+    ASSERT_EQ(items.size(), 6u);
+    const RECT a = Info(items[0].Get()).rc;  // inactive
+    const RECT z = Info(items[2].Get()).rc;  // active
+    ASSERT_NE(Info(items[2].Get()).lState & STATE_SYSTEM_SELECTED, 0);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const int ya = a.top + 6, yz = z.top + 6;
+    switch (lStyle) {
+    case 0:
+    case 1:
+        // An inactive tab's separator stands just right of it; the active
+        // tab has its own left and right edges.
+        EXPECT_PX(ScreenPx(a.right, ya), shadow);
+        EXPECT_NE(Hex(ScreenPx(a.right - 1, ya)), Hex(shadow));
+        EXPECT_PX(ScreenPx(z.left, yz), GetSysColor(lStyle == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW));
+        EXPECT_PX(ScreenPx(z.right - 1, yz), GetSysColor(lStyle == 0 ? COLOR_APPWORKSPACE : COLOR_BTNSHADOW));
+        EXPECT_PX(ScreenPx(z.left + 5, z.top), GetSysColor(lStyle == 0 ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW));
+        break;
+    case 2:
+        // A raised tab's two right edge columns.
+        EXPECT_PX(ScreenPx(a.right - 1, ya), GetSysColor(COLOR_3DDKSHADOW));
+        EXPECT_PX(ScreenPx(a.right - 2, ya), shadow);
+        EXPECT_PX(ScreenPx((a.left + a.right) / 2, a.top), GetSysColor(COLOR_BTNHIGHLIGHT));
+        break;
+    default:
+        // The slanted tabs' outline: the top row and the right column.
+        EXPECT_PX(ScreenPx((a.left + a.right) / 2, a.top), shadow);
+        EXPECT_PX(ScreenPx(a.right - 1, ya), shadow);
+        EXPECT_PX(ScreenPx((z.left + z.right) / 2, z.top), lStyle == 4 ? kActiveOutline : shadow);
+        EXPECT_PX(ScreenPx(z.right - 1, yz), lStyle == 4 ? kActiveOutline : shadow);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, AccessStyleTest, ::testing::Values(0, 1, 2, 3, 4));
