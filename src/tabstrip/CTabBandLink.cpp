@@ -2,7 +2,7 @@
 // the accessible objects and the events share.
 #include "CTabBandLink.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 LONG CTabBandLink::TabId(HWND hTab) {
     auto it = m_ids.find(hTab);
@@ -19,8 +19,10 @@ HWND CTabBandLink::TabOfId(LONG lId) const {
 }
 
 void CTabBandLink::KeepOnly(const std::vector<HWND>& hTabs) {
+    if (m_ids.empty()) return;
+    const std::unordered_set<HWND> keep(hTabs.begin(), hTabs.end());
     for (auto it = m_ids.begin(); it != m_ids.end();) {
-        if (std::find(hTabs.begin(), hTabs.end(), it->first) == hTabs.end()) {
+        if (keep.count(it->first) == 0) {
             it = m_ids.erase(it);
         } else {
             ++it;

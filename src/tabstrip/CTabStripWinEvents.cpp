@@ -4,6 +4,7 @@
 
 #include <oleacc.h>
 
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -45,18 +46,27 @@ void CTabStripWinEvents::BandDrawn() {
     bool bReorder = tabs.size() != m_tabs.size();
     for (size_t i = 0; !bReorder && i < tabs.size(); ++i) bReorder = tabs[i].hTab != m_tabs[i].hTab;
     if (bReorder) events.push_back({EVENT_OBJECT_REORDER, CTabBandLink::kTabListId});
+    // The tabs as they were, by window (in the same order when nothing moved).
+    std::unordered_map<HWND, size_t> oldIndex;
+    if (bReorder)
+        for (size_t i = 0; i < m_tabs.size(); ++i) oldIndex.emplace(m_tabs[i].hTab, i);
     std::vector<WinEvent> moves;
     bool bActiveHasTab = false;
-    for (const TabState& s : tabs) {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        const TabState& s = tabs[i];
         if (s.hTab == hActive) bActiveHasTab = true;
-        for (const TabState& old : m_tabs) {
-            if (old.hTab != s.hTab) continue;
-            if (old.sCaption != s.sCaption)
-                events.push_back({EVENT_OBJECT_NAMECHANGE, m_oLink->TabId(s.hTab)});
-            if (!EqualRect(&old.rc, &s.rc))
-                moves.push_back({EVENT_OBJECT_LOCATIONCHANGE, m_oLink->TabId(s.hTab)});
-            break;
+        const TabState* pOld = nullptr;
+        if (!bReorder) {
+            pOld = &m_tabs[i];
+        } else {
+            auto it = oldIndex.find(s.hTab);
+            if (it != oldIndex.end()) pOld = &m_tabs[it->second];
         }
+        if (!pOld) continue;  // a new tab: the reorder tells of it
+        if (pOld->sCaption != s.sCaption)
+            events.push_back({EVENT_OBJECT_NAMECHANGE, m_oLink->TabId(s.hTab)});
+        if (!EqualRect(&pOld->rc, &s.rc))
+            moves.push_back({EVENT_OBJECT_LOCATIONCHANGE, m_oLink->TabId(s.hTab)});
     }
     if (hActive != m_hActive && bActiveHasTab)
         events.push_back({EVENT_OBJECT_SELECTION, m_oLink->TabId(hActive)});

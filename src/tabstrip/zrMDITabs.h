@@ -178,8 +178,9 @@ private:
     void BandDrawn();
     // WM_GETOBJECT on the MDI client: the client and window objects.
     void OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
-    // Where the last draw put the tab row in the band (window coordinates).
-    RECT RowArea();
+    // Where the last draw put the tab row in the band (window coordinates),
+    // for the MDI client's window rectangle rcWindow.
+    RECT RowArea(const RECT& rcWindow);
 
     // --- events ---
     void RaiseTabBarClick(int16_t Button, int32_t X, int32_t Y);

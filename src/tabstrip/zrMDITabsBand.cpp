@@ -60,9 +60,7 @@ std::wstring zrMDITabs::TabCaption(long lTab) {
 // The composition copies the row from its scroll offset into the band: for
 // style 2 at the band's corner, for the others 2 pixels in; up to the
 // buttons' reserved width.
-RECT zrMDITabs::RowArea() {
-    RECT rcWindow = {};
-    GetWindowRect(m_hMDIClient, &rcWindow);
+RECT zrMDITabs::RowArea(const RECT& rcWindow) {
     const int32_t W = rcWindow.right - rcWindow.left;
     const int32_t S = m_lStripHeight;
     const int32_t lWidth = W - m_lButtonsWidth;
@@ -77,11 +75,11 @@ bool zrMDITabs::TabRect(long lTab, RECT& rc) {
     if (lTab < 1 || lTab > m_cTabs.Count() || lTab > TabRectCount()) return false;
     RECT rcTab = m_uTabRects[static_cast<size_t>(lTab)];
     OffsetRect(&rcTab, (m_lStyle == 2 ? 0 : 2) - m_lScroll, 0);
-    const RECT rcRow = RowArea();
-    RECT rcShown = {};
-    const bool bShown = IntersectRect(&rcShown, &rcTab, &rcRow) != FALSE;
     RECT rcWindow = {};
     GetWindowRect(m_hMDIClient, &rcWindow);
+    const RECT rcRow = RowArea(rcWindow);
+    RECT rcShown = {};
+    const bool bShown = IntersectRect(&rcShown, &rcTab, &rcRow) != FALSE;
     rc = bShown ? rcShown : rcTab;
     OffsetRect(&rc, rcWindow.left, rcWindow.top);
     return bShown;
