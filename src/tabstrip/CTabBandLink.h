@@ -13,9 +13,11 @@
 class CTabBandLink {
 public:
     // Child ids of the band's objects, as the MDI client's accessible object
-    // resolves them: negative, so that they never meet the ids of the
-    // system's own children of that object.
+    // resolves them: small negative numbers, apart from the positive ids of
+    // the system's own children of that object and from the large negative
+    // ones it may give child windows.
     static const LONG kTabListId = -1;
+    static bool IsBandId(LONG lId) { return lId < 0 && lId > -0x01000000; }
     static LONG ButtonId(int32_t lButton) { return -1 - lButton; }  // -2, -3, -4
     // The button code of an id, 0 for none.
     static int32_t ButtonOfId(LONG lId) { return lId <= -2 && lId >= -4 ? -1 - lId : 0; }

@@ -26,7 +26,7 @@ CTabStripAccessible::CTabStripAccessible(std::shared_ptr<CTabBandLink> oLink,
 }
 
 bool CTabStripAccessible::IsBandId(const VARIANT& varChild) {
-    return varChild.vt == VT_I4 && varChild.lVal < 0;
+    return varChild.vt == VT_I4 && CTabBandLink::IsBandId(varChild.lVal);
 }
 
 // ---------------------------------------------------------------------------

@@ -279,6 +279,12 @@ check "$(tip_text)" "关闭" "resting on the close button shows its name"
 left=$(item 4)
 rest $(( $(f_x "$left") + 7 )) $(( $(f_y "$left") + 7 ))
 check "$(tip)" "" "a disabled arrow shows no tip"
+# The tab under the tip goes: so does the tip.
+rest "$tx" "$ty"
+check "$(tip_text)" "Quarterly sales report" "resting on the active tab again shows its caption"
+probe do close >/dev/null
+sleep 0.3
+check "$(tip)" "" "closing that page hides its tip"
 
 # Near the right edge of the screen the tip stays inside it.
 start_demo 4 3 icons x=760 y=0 w=520 h=300
