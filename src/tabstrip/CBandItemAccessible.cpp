@@ -38,8 +38,8 @@ HRESULT CBandItemAccessible::Find(const VARIANT& varChild, ITabBand*& pBand, lon
 }
 
 bool CBandItemAccessible::ItemRect(ITabBand& oBand, long lTab, RECT& rc) {
-    if (m_lButton != 0) return oBand.ButtonRect(m_lButton, rc);
-    return oBand.TabRect(lTab, rc);
+    if (m_lButton != 0) return oBand.ScreenButtonRect(m_lButton, rc);
+    return oBand.ScreenTabRect(lTab, rc);
 }
 
 // ---------------------------------------------------------------------------
@@ -127,7 +127,7 @@ HRESULT STDMETHODCALLTYPE CBandItemAccessible::get_accState(VARIANT varChild, VA
     LONG lState = 0;
     RECT rc;
     if (m_lButton != 0) {
-        if (!pBand->ButtonRect(m_lButton, rc)) {
+        if (!pBand->ScreenButtonRect(m_lButton, rc)) {
             lState |= STATE_SYSTEM_INVISIBLE;
         } else if (!pBand->ButtonEnabled(m_lButton)) {
             lState |= STATE_SYSTEM_UNAVAILABLE;
@@ -138,7 +138,7 @@ HRESULT STDMETHODCALLTYPE CBandItemAccessible::get_accState(VARIANT varChild, VA
             lState |= STATE_SYSTEM_SELECTED;
             if (pBand->FrameActive()) lState |= STATE_SYSTEM_FOCUSED;
         }
-        if (!pBand->TabRect(lTab, rc)) lState |= STATE_SYSTEM_OFFSCREEN;
+        if (!pBand->ScreenTabRect(lTab, rc)) lState |= STATE_SYSTEM_OFFSCREEN;
     }
     SetI4(pvarState, lState);
     return S_OK;
@@ -279,7 +279,7 @@ HRESULT STDMETHODCALLTYPE CBandItemAccessible::accDoDefaultAction(VARIANT varChi
     ComPtr<IAccessible> oSelf(this);
     if (m_lButton != 0) {
         RECT rc;
-        if (!pBand->ButtonRect(m_lButton, rc) || !pBand->ButtonEnabled(m_lButton))
+        if (!pBand->ScreenButtonRect(m_lButton, rc) || !pBand->ButtonEnabled(m_lButton))
             return DISP_E_MEMBERNOTFOUND;
         return pBand->PressButton(m_lButton) ? S_OK : E_FAIL;
     }

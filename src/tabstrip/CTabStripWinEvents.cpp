@@ -27,7 +27,7 @@ std::vector<CTabStripWinEvents::TabState> CTabStripWinEvents::Snapshot(ITabBand&
         const HWND h = oBand.TabWindow(i);
         if (!IsWindow(h)) continue;
         TabState s = {h, oBand.TabCaption(i), RECT{}};
-        oBand.TabRect(i, s.rc);
+        oBand.ScreenTabRect(i, s.rc);
         OffsetRect(&s.rc, -rcBand.left, -rcBand.top);
         tabs.push_back(std::move(s));
     }

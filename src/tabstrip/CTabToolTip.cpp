@@ -138,7 +138,7 @@ std::wstring CTabToolTip::TextOf(const BandItem& item) {
     for (long i = 1; i <= n; ++i) {
         if (m_oBand.TabWindow(i) != item.hTab) continue;
         RECT rc;
-        if (!m_oBand.TabRect(i, rc)) return std::wstring();  // scrolled out of view
+        if (!m_oBand.ScreenTabRect(i, rc)) return std::wstring();  // scrolled out of view
         return m_oBand.TabCaption(i);
     }
     return std::wstring();  // the tab went
@@ -193,12 +193,12 @@ void CTabToolTip::PlaceFor(const BandItem& item) {
     if (!m_hWnd || !m_bShown) return;
     RECT rcItem = {};
     if (item.lButton != 0) {
-        m_oBand.ButtonRect(item.lButton, rcItem);
+        m_oBand.ScreenButtonRect(item.lButton, rcItem);
     } else {
         const long n = m_oBand.TabCount();
         for (long i = 1; i <= n; ++i) {
             if (m_oBand.TabWindow(i) == item.hTab) {
-                m_oBand.TabRect(i, rcItem);
+                m_oBand.ScreenTabRect(i, rcItem);
                 break;
             }
         }

@@ -22,14 +22,14 @@ public:
     // The tab's rectangle as the last draw put it on the screen, cut to the
     // part of the row that shows; false (and the uncut rectangle, or an
     // empty one when the tab was not laid out) when no part of it shows.
-    virtual bool TabRect(long lTab, RECT& rc) = 0;
+    virtual bool ScreenTabRect(long lTab, RECT& rc) = 0;
     // The page that the band shows as active (its tab is drawn active).
     virtual HWND ActiveWindow() = 0;
     virtual bool FrameActive() = 0;
 
     // Buttons by their codes: 1 scroll left, 2 scroll right, 3 close. False
     // when the band shows no buttons (no tabs, or no draw yet).
-    virtual bool ButtonRect(int32_t lButton, RECT& rc) = 0;
+    virtual bool ScreenButtonRect(int32_t lButton, RECT& rc) = 0;
     virtual bool ButtonEnabled(int32_t lButton) = 0;
 
     // Activates the page of tab lTab with the control's activation sequence.

@@ -99,10 +99,10 @@ public:
     long TabCount() override;
     HWND TabWindow(long lTab) override;
     std::wstring TabCaption(long lTab) override;
-    bool TabRect(long lTab, RECT& rc) override;
+    bool ScreenTabRect(long lTab, RECT& rc) override;
     HWND ActiveWindow() override;
     bool FrameActive() override;
-    bool ButtonRect(int32_t lButton, RECT& rc) override;
+    bool ScreenButtonRect(int32_t lButton, RECT& rc) override;
     bool ButtonEnabled(int32_t lButton) override;
     bool SelectTab(long lTab) override;
     bool PressButton(int32_t lButton) override;

@@ -70,7 +70,7 @@ RECT zrMDITabs::RowArea(const RECT& rcWindow) {
     return RECT{2, 2, 2 + lWidth, 2 + lHeight};
 }
 
-bool zrMDITabs::TabRect(long lTab, RECT& rc) {
+bool zrMDITabs::ScreenTabRect(long lTab, RECT& rc) {
     rc = RECT{};
     if (lTab < 1 || lTab > m_cTabs.Count() || lTab > TabRectCount()) return false;
     RECT rcTab = m_uTabRects[static_cast<size_t>(lTab)];
@@ -92,7 +92,7 @@ bool zrMDITabs::FrameActive() { return m_bFrameActive; }
 
 // The buttons are drawn into the band where the layout put them, only by a
 // draw that found tabs.
-bool zrMDITabs::ButtonRect(int32_t lButton, RECT& rc) {
+bool zrMDITabs::ScreenButtonRect(int32_t lButton, RECT& rc) {
     rc = RECT{};
     if (lButton < 1 || lButton > 3 || m_cTabs.Count() == 0 || !IsDrawnStyle(m_lStyle)) return false;
     const RECT& rcButton = lButton == 1 ? m_rcScrollLeft : lButton == 2 ? m_rcScrollRight : m_rcClose;
