@@ -5,6 +5,8 @@
 #include "AppError.h"
 #include "Owners.h"
 #include "Twips.h"
+#include "CTabStripWinEvents.h"
+#include "CTabToolTip.h"
 
 #include <stdexcept>
 
@@ -18,7 +20,7 @@ namespace {
 // WM_PARENTNOTIFY, which tells of every window made or destroyed under the
 // client, whatever made or destroyed it (After).
 const std::initializer_list<int32_t> kClientBefore = {WM_NCCALCSIZE, WM_WINDOWPOSCHANGING,
-                                                      WM_WINDOWPOSCHANGED};
+                                                      WM_WINDOWPOSCHANGED, WM_GETOBJECT};
 const std::initializer_list<int32_t> kClientAfter = {WM_MDIACTIVATE, WM_SETCURSOR, WM_MOUSEMOVE,
                                                      WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP,
                                                      WM_SYSCOLORCHANGE, WM_PARENTNOTIFY};
@@ -128,6 +130,7 @@ zrMDITabs::zrMDITabs(IzrMDITabsContainer* pContainer) : m_pContainer(pContainer)
 }
 
 zrMDITabs::~zrMDITabs() {
+    DestroyBandHelpers();
     // A running timer is kept alive by the timer registry: stop it and drop
     // its handler so that no tick can reach a control that is gone.
     if (m_oTimer) {
@@ -256,6 +259,7 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
             m_oFrameSubclass->Subclass(FromHwnd(GetParent(m_hMDIClient)), this, false, true);
             m_oFrameSubclass->AddAfterMsgs(kFrameAfter);
             m_oFrameSubclass->AddBeforeMsgs(kFrameBefore);
+            CreateBandHelpers();
         }
     }
     SetStyleColors();
@@ -282,6 +286,7 @@ void zrMDITabs::UserControl_Resize() {
 
 void zrMDITabs::UserControl_Terminate() {
     if (!m_hMDIClient) return;
+    IgnoringErrors([&] { DestroyBandHelpers(); });
     IgnoringErrors([&] { if (m_oClientSubclass) m_oClientSubclass->UnSubclass(); });
     IgnoringErrors([&] { if (m_oFrameSubclass) m_oFrameSubclass->UnSubclass(); });
     IgnoringErrors([&] { m_oPageWatch.reset(); });

@@ -9,6 +9,7 @@
 #include "CMemoryDC.h"
 #include "CTimer.h"
 #include "ISubclassingSink.h"
+#include "ITabBand.h"
 #include "IzrMDITabsContainer.h"
 #include "KeyedCollection.h"
 #include "modSystem.h"
@@ -23,6 +24,10 @@
 #include <string>
 #include <vector>
 
+class CTabBandLink;
+class CTabStripWinEvents;
+class CTabToolTip;
+
 // The events of the control, raised synchronously; arguments by reference.
 class IzrMDITabsEvents {
 public:
@@ -34,7 +39,9 @@ protected:
     ~IzrMDITabsEvents() = default;
 };
 
-class zrMDITabs : public ISubclassingSink, public modSystem::IFoundWindowSink {
+class zrMDITabs : public ISubclassingSink,
+                  public modSystem::IFoundWindowSink,
+                  public ITabBand {
 public:
     // Creation: a new control with one reference, sited in pContainer (which
     // must outlive it or see UserControl_Terminate first).
@@ -93,6 +100,21 @@ public:
 
     // --- IFoundWindowSink: appends a window to m_cFound ---
     void AddFoundWindow(HWND hWnd) override;
+
+    // --- ITabBand: the band as its tooltip and accessible objects read it
+    // (zrMDITabsBand.cpp) ---
+    HWND BandWindow() override;
+    RECT BandRect() override;
+    long TabCount() override;
+    HWND TabWindow(long lTab) override;
+    std::wstring TabCaption(long lTab) override;
+    bool ScreenTabRect(long lTab, RECT& rc) override;
+    HWND ActiveWindow() override;
+    bool FrameActive() override;
+    bool ScreenButtonRect(int32_t lButton, RECT& rc) override;
+    bool ButtonEnabled(int32_t lButton) override;
+    bool SelectTab(long lTab) override;
+    bool PressButton(int32_t lButton) override;
 
     friend struct zrMDITabsTestAccess;
 
@@ -159,6 +181,21 @@ private:
     // Entry i of m_uTabRects; throws std::out_of_range when the last draw
     // did not lay out position i.
     const RECT& TabRect(long i) const;
+
+    // --- the band's tooltip, accessible objects and events (zrMDITabsBand.cpp) ---
+    // Made when the subclassers are attached, gone at termination (the link
+    // that held accessible objects keep is cut then).
+    void CreateBandHelpers();
+    void DestroyBandHelpers();
+    // The mouse handling saw a mouse message over the band.
+    void BandMouseSeen(int32_t uMsg);
+    // A draw has finished.
+    void BandDrawn();
+    // WM_GETOBJECT on the MDI client: the client and window objects.
+    void OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
+    // Where the last draw put the tab row in the band (window coordinates),
+    // for the MDI client's window rectangle rcWindow.
+    RECT RowArea(const RECT& rcWindow);
 
     // --- events ---
     void RaiseTabBarClick(int16_t Button, int32_t X, int32_t Y);
@@ -255,6 +292,11 @@ private:
     int32_t m_lStyle = 0;
     bool m_bShowFocusRect = false;
     bool m_bDrawIcons = false;
+
+    // The band's tooltip, the link its accessible objects hold, its events.
+    std::unique_ptr<CTabToolTip> m_oToolTip;
+    std::shared_ptr<CTabBandLink> m_oBandLink;
+    std::unique_ptr<CTabStripWinEvents> m_oWinEvents;
 
     // The control's own design-time font (Tahoma 8.25 pt), the default of Font.
     Microsoft::WRL::ComPtr<IFontDisp> m_oOwnFont;

@@ -158,6 +158,7 @@ int32_t zrMDITabs::ClickColorOf(int32_t k) {
 
 void zrMDITabs::OnBandMouse(int32_t uMsg) {
     int32_t c = 0, t = 0;
+    BandMouseSeen(uMsg);
     switch (uMsg) {
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
@@ -228,6 +229,7 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
 
 void zrMDITabs::OnClientMouseMove() {
     int32_t c = 0, t = 0;
+    BandMouseSeen(WM_MOUSEMOVE);
     DropVanishedTabs();
     if (m_lPressedTab > 0) {
         HitTest(c, t);
@@ -284,6 +286,7 @@ void zrMDITabs::OnClientMouseMove() {
 // start the auto-repeat, or hold the close button.
 void zrMDITabs::OnClientLButtonDown() {
     int32_t c = 0, t = 0;
+    BandMouseSeen(WM_LBUTTONDOWN);
     DropVanishedTabs();
     HitTest(c, t);
     if (c < 1) return;

@@ -25,8 +25,9 @@ void zrMDITabs::Redraw(HWND hWnd) {
         DrawTabsSlanted(hWnd);
         break;
     default:
-        break;  // any other style paints nothing
+        return;  // any other style paints nothing
     }
+    BandDrawn();
 }
 
 void zrMDITabs::SetStyleColors() {

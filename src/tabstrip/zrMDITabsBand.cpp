@@ -1,0 +1,229 @@
+// zrMDITabs: the band as its tooltip and accessible objects see it (the
+// ITabBand members over the tab list and the layout of the last draw), and
+// the hooks that create, feed and end the tooltip, the accessible objects
+// and the system events.
+#include "zrMDITabs.h"
+
+#include "CBandWindowAccessible.h"
+#include "CTabBandLink.h"
+#include "CTabStripAccessible.h"
+#include "CTabStripWinEvents.h"
+#include "CTabToolTip.h"
+#include "ErrorReport.h"
+
+#include <oleacc.h>
+
+namespace {
+
+// The whole text the system keeps for a window, read as the tab reads its
+// caption (the window's own procedure is not asked), but not cut.
+std::wstring WholeCaption(HWND hWnd) {
+    const LRESULT n = DefWindowProcW(hWnd, WM_GETTEXTLENGTH, 0, 0);
+    if (n <= 0) return std::wstring();
+    std::wstring sText(static_cast<size_t>(n) + 1, L'\0');
+    LRESULT nGot = DefWindowProcW(hWnd, WM_GETTEXT, static_cast<WPARAM>(n + 1),
+                                  reinterpret_cast<LPARAM>(&sText[0]));
+    if (nGot < 0) nGot = 0;
+    sText.resize(static_cast<size_t>(nGot < n ? nGot : n));
+    return sText;
+}
+
+bool IsDrawnStyle(int32_t lStyle) { return lStyle >= 0 && lStyle <= 4; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// ITabBand
+// ---------------------------------------------------------------------------
+
+HWND zrMDITabs::BandWindow() { return m_hMDIClient; }
+
+RECT zrMDITabs::BandRect() {
+    RECT rc = {};
+    GetWindowRect(m_hMDIClient, &rc);
+    rc.bottom = rc.top + m_lStripHeight;
+    return rc;
+}
+
+long zrMDITabs::TabCount() { return m_cTabs.Count(); }
+
+HWND zrMDITabs::TabWindow(long lTab) {
+    if (lTab < 1 || lTab > m_cTabs.Count()) return nullptr;
+    return ToHwnd(m_cTabs.Item(lTab));
+}
+
+std::wstring zrMDITabs::TabCaption(long lTab) {
+    const HWND h = TabWindow(lTab);
+    return h ? WholeCaption(h) : std::wstring();
+}
+
+// The composition copies the row from its scroll offset into the band: for
+// style 2 at the band's corner, for the others 2 pixels in; up to the
+// buttons' reserved width.
+RECT zrMDITabs::RowArea(const RECT& rcWindow) {
+    const int32_t W = rcWindow.right - rcWindow.left;
+    const int32_t S = m_lStripHeight;
+    const int32_t lWidth = W - m_lButtonsWidth;
+    if (!IsDrawnStyle(m_lStyle) || lWidth <= 0) return RECT{};
+    if (m_lStyle == 2) return RECT{0, 0, lWidth, S - 2};
+    const int32_t lHeight = (m_lStyle == 0 || m_lStyle == 1) ? S - 4 : S - 2;
+    return RECT{2, 2, 2 + lWidth, 2 + lHeight};
+}
+
+bool zrMDITabs::ScreenTabRect(long lTab, RECT& rc) {
+    rc = RECT{};
+    if (lTab < 1 || lTab > m_cTabs.Count() || lTab > TabRectCount()) return false;
+    RECT rcTab = m_uTabRects[static_cast<size_t>(lTab)];
+    OffsetRect(&rcTab, (m_lStyle == 2 ? 0 : 2) - m_lScroll, 0);
+    RECT rcWindow = {};
+    GetWindowRect(m_hMDIClient, &rcWindow);
+    const RECT rcRow = RowArea(rcWindow);
+    RECT rcShown = {};
+    const bool bShown = IntersectRect(&rcShown, &rcTab, &rcRow) != FALSE;
+    rc = bShown ? rcShown : rcTab;
+    OffsetRect(&rc, rcWindow.left, rcWindow.top);
+    return bShown;
+}
+
+// The page that the last draw showed as active.
+HWND zrMDITabs::ActiveWindow() { return m_cTabs.Count() > 0 ? m_hLastActive : nullptr; }
+
+bool zrMDITabs::FrameActive() { return m_bFrameActive; }
+
+// The buttons are drawn into the band where the layout put them, only by a
+// draw that found tabs.
+bool zrMDITabs::ScreenButtonRect(int32_t lButton, RECT& rc) {
+    rc = RECT{};
+    if (lButton < 1 || lButton > 3 || m_cTabs.Count() == 0 || !IsDrawnStyle(m_lStyle)) return false;
+    const RECT& rcButton = lButton == 1 ? m_rcScrollLeft : lButton == 2 ? m_rcScrollRight : m_rcClose;
+    if (IsRectEmpty(&rcButton)) return false;
+    RECT rcWindow = {};
+    GetWindowRect(m_hMDIClient, &rcWindow);
+    rc = rcButton;
+    OffsetRect(&rc, rcWindow.left, rcWindow.top);
+    return true;
+}
+
+bool zrMDITabs::ButtonEnabled(int32_t lButton) {
+    try {
+        switch (lButton) {
+        case 1: return CanScrollLeft();
+        case 2: return CanScrollRight();
+        case 3: return m_cTabs.Count() > 0;
+        default: return false;
+        }
+    } catch (...) {
+        return false;  // the last draw did not lay out every tab
+    }
+}
+
+// The actions run in the middle of a call from a screen reader: an error
+// goes to the error report as it does from the mouse handling, and the
+// control stays alive to the end (closing the last page ends it).
+bool zrMDITabs::SelectTab(long lTab) {
+    Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
+    try {
+        if (!m_oMemDC || lTab < 1 || lTab > m_cTabs.Count()) return false;
+        if (!IsWindow(ToHwnd(m_cTabs.Item(lTab)))) return false;
+        ActivateTab(lTab);
+        return true;
+    } catch (...) {
+        ReportCurrentException(L"zrMDITabs");
+        return false;
+    }
+}
+
+bool zrMDITabs::PressButton(int32_t lButton) {
+    Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
+    try {
+        if (!m_oMemDC || m_cTabs.Count() == 0) return false;
+        DropVanishedTabs();
+        switch (lButton) {
+        case 1:
+            if (!CanScrollLeft()) return false;
+            ScrollLeft();
+            return true;
+        case 2:
+            if (!CanScrollRight()) return false;
+            ScrollRight();
+            return true;
+        case 3:
+            CloseActiveTab();
+            Redraw(m_hMDIClient);
+            return true;
+        default: return false;
+        }
+    } catch (...) {
+        ReportCurrentException(L"zrMDITabs");
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Hooks
+// ---------------------------------------------------------------------------
+
+// Neither the tooltip nor the accessibility is needed for the band to work:
+// if one cannot be made, the control goes on without it.
+void zrMDITabs::CreateBandHelpers() {
+    try {
+        m_oBandLink = std::make_shared<CTabBandLink>(this);
+        m_oWinEvents = std::make_unique<CTabStripWinEvents>(m_oBandLink);
+    } catch (...) {
+        m_oWinEvents.reset();
+        m_oBandLink.reset();
+    }
+    try {
+        m_oToolTip = std::make_unique<CTabToolTip>(*this);
+    } catch (...) {
+        m_oToolTip.reset();
+    }
+}
+
+// Cuts the link first: objects that clients still hold answer
+// CO_E_OBJNOTCONNECTED from now on.
+void zrMDITabs::DestroyBandHelpers() {
+    if (m_oBandLink) m_oBandLink->Cut();
+    m_oBandLink.reset();
+    m_oWinEvents.reset();
+    m_oToolTip.reset();
+}
+
+void zrMDITabs::BandMouseSeen(int32_t uMsg) {
+    if (!m_oToolTip) return;
+    switch (uMsg) {
+    case WM_MOUSEMOVE: m_oToolTip->PointerMoved(); break;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK: m_oToolTip->Pressed(); break;
+    default: break;
+    }
+}
+
+void zrMDITabs::BandDrawn() {
+    if (m_oToolTip) m_oToolTip->BandDrawn();
+    if (m_oWinEvents) m_oWinEvents->BandDrawn();
+}
+
+// The client object adds the page tab list; the window object leads hit
+// tests over the band to it. Any other object, or one that cannot be made,
+// is left to the window's own procedure.
+void zrMDITabs::OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam,
+                            int32_t lParam) {
+    if (!m_oBandLink || !m_oBandLink->Band()) return;
+    Microsoft::WRL::ComPtr<IAccessible> pObject;
+    if (lParam == static_cast<int32_t>(OBJID_CLIENT)) {
+        pObject.Attach(CTabStripAccessible::New(m_oBandLink));
+    } else if (lParam == static_cast<int32_t>(OBJID_WINDOW)) {
+        pObject.Attach(CBandWindowAccessible::New(m_oBandLink));
+    }
+    if (!pObject) return;
+    const LRESULT lResult =
+        LresultFromObject(IID_IAccessible, static_cast<WPARAM>(wParam), pObject.Get());
+    if (lResult <= 0) return;  // an error: the standard object answers instead
+    *bHandled = VARIANT_TRUE;
+    *lReturn = static_cast<int32_t>(lResult);
+}

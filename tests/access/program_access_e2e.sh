@@ -1,0 +1,142 @@
+#!/bin/sh
+# End-to-end test of the tooltip and the accessibility of the program's tab
+# strip: real X input over the band, and from another process the system's
+# own entry points (accprobe). Closing the page through the close button's
+# default action ends the program, as a click on it does.
+#
+#   program_access_e2e.sh KIVOCRM.EXE ACCPROBE.EXE
+#
+# Needs DISPLAY and WINEPREFIX.
+set -u
+program="$1"
+probe="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
+: "${DISPLAY:?DISPLAY is not set}"
+: "${WINEPREFIX:?WINEPREFIX is not set}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+
+failures=0
+pid=""
+evfile=$(mktemp /tmp/kivo-access-XXXXXX)
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -f "$evfile"
+}
+trap cleanup EXIT INT TERM
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+pass() { echo "ok: $*"; }
+check() {
+    if [ "$1" = "$2" ]; then pass "$3"; else fail "$3: got '$1', expected '$2'"; fi
+}
+alive() { kill -0 "$pid" 2>/dev/null; }
+
+probe() { wine "$probe" KivoMainFrame "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+ITEMS=""
+read_items() { ITEMS=$(probe tree | sed -n 's/^item //p'); }
+item() { echo "$ITEMS" | sed -n "${1}p"; }
+f_role() { echo "$1" | cut -d' ' -f1; }
+f_state() { echo "$1" | cut -d' ' -f2; }
+f_x() { echo "$1" | cut -d' ' -f3; }
+f_y() { echo "$1" | cut -d' ' -f4; }
+f_w() { echo "$1" | cut -d' ' -f5; }
+f_name() { echo "$1" | cut -d' ' -f7-; }
+tip() { probe tooltip | sed -n '/^tip none/d; s/^tip //p'; }
+tip_text() { tip | cut -d' ' -f5-; }
+move() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.05
+    xdotool mousemove "$(($1 + 1))" "$2"
+}
+rest() { move "$1" "$2"; sleep 0.9; }
+
+cd "$(dirname "$program")" || exit 1
+wine "$(basename "$program")" </dev/null >/dev/null 2>&1 &
+pid=$!
+
+# The band is there once its page tab list holds the first page.
+i=0
+while :; do
+    read_items
+    [ "$(echo "$ITEMS" | grep -c .)" = 4 ] && break
+    i=$((i + 1))
+    if [ $i -gt 40 ] || ! alive; then
+        echo "FAIL: the program's page tab list did not appear"
+        exit 1
+    fi
+    sleep 0.5
+done
+sleep 1
+read_items
+echo "$ITEMS" | sed 's/^/  /'
+
+tab=$(item 1)
+tx=$(( $(f_x "$tab") + $(f_w "$tab") / 2 ))
+ty=$(( $(f_y "$tab") + 9 ))
+check "$(f_role "$tab") $(f_name "$tab")" "37 Loading..." "the first page has a page tab with its caption"
+check "$(f_name "$(item 2)")|$(f_name "$(item 3)")|$(f_name "$(item 4)")" "向左滚动|向右滚动|关闭" \
+    "the three buttons are named in the interface's language"
+children=$(probe tree | grep -c '^child ')
+check "$children" 2 "the client object has the page tab list and the page window as children"
+# A click on the tab makes sure the band shows its page as the active one.
+xdotool mousemove "$tx" "$ty" click 1
+sleep 0.5
+read_items
+check $(( $(f_state "$(item 1)") & 6 )) 6 "the active page's tab is selected and focused"
+
+# A page whose title is longer than a tab shows: the tip gives the whole
+# caption, and a screen reader hears of the change.
+probe events 4000 >"$evfile" &
+evpid=$!
+sleep 1.5
+check "$(probe rename Loading... "Customer records - all accounts" | tail -1)" renamed \
+    "the page's caption changes, as a new title does"
+sleep 0.5
+xdotool click 1   # a draw in any case
+wait $evpid
+grep -q '^event name .* Customer records - all accounts$' "$evfile" &&
+    pass "the caption change raises a name change naming the page tab" ||
+    { fail "no name change event"; sed 's/^/  /' "$evfile"; }
+move $((tx + 2)) $((ty + 200))
+rest "$tx" "$ty"
+t=$(tip)
+check "$(echo "$t" | cut -d' ' -f5-)" "Customer records - all accounts" "resting on the tab shows the whole caption"
+check "$(echo "$t" | cut -d' ' -f1-2)" "$(f_x "$tab") $(( $(f_y "$tab") - 3 + 25 ))" \
+    "the tip lies just below the band at the tab's left edge"
+move $((tx + 2)) $((ty + 200))
+sleep 0.3
+check "$(tip)" "" "leaving the band hides the tip"
+rest "$tx" "$ty"
+xdotool click 1
+sleep 0.3
+check "$(tip)" "" "pressing hides the tip"
+
+hit=$(probe point "$tx" "$ty" | sed -n 's/^hit //p')
+check "$(f_role "$hit") $(f_name "$hit")" "37 Customer records - all accounts" "the object at the tab is its page tab"
+close=$(item 4)
+cx=$(( $(f_x "$close") + 7 )); cy=$(( $(f_y "$close") + 7 ))
+hit=$(probe point "$cx" "$cy" | sed -n 's/^hit //p')
+check "$(f_role "$hit") $(f_name "$hit")" "43 关闭" "the object at the close button is the close button"
+rest "$cx" "$cy"
+check "$(tip_text)" "关闭" "resting on the close button shows its name"
+move $((cx - 300)) $((cy + 300))
+sleep 0.3
+
+check "$(probe do close | sed -n 's/^done //p')" 0x00000000 "the close button's default action succeeds"
+i=0
+while alive && [ $i -lt 100 ]; do
+    sleep 0.1
+    i=$((i + 1))
+done
+if alive; then fail "the program still runs after its page was closed"; else
+    pass "it closed the page, which ended the program"
+    pid=""
+fi
+
+if [ $failures -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"
