@@ -250,7 +250,7 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED |
                              SWP_NOOWNERZORDER);
 
-            m_oPageWatch = std::make_unique<CPageWatch>([this] { RequestRedraw(); });
+            m_oPageWatch = std::make_unique<CPageWatch>([this] { RequestRedraw(true); });
             m_oClientSubclass->Subclass(FromHwnd(m_hMDIClient), this, false, true);
             m_oClientSubclass->AddBeforeMsgs(kClientBefore);
             m_oClientSubclass->AddBeforeMsgs({static_cast<int32_t>(DeferredRedrawMessage())});

@@ -140,8 +140,16 @@ private:
     void OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn);
     // Asks for one draw after the messages now queued: the pages changed, or
     // are about to, in ways no listed message reports when it is over. A
-    // burst of requests costs one draw.
-    void RequestRedraw();
+    // burst of requests costs one draw. A change that is finished
+    // (bFinished) is shown by any pass that runs after the request, and the
+    // deferred draw is then left out; one still in progress (a window being
+    // made or destroyed) waits for the deferred draw.
+    void RequestRedraw(bool bFinished);
+    // While a sequence has the client's redraw switched off, a pass would
+    // show nothing: the passes asked for meanwhile are held back, and the
+    // draw that follows the sequence shows what they would have.
+    void HoldRedraw() { ++m_lRedrawHold; }
+    void ReleaseRedraw() { --m_lRedrawHold; }
 
     // --- MDI child tracking ---
     void SyncTabs();
@@ -239,7 +247,10 @@ private:
     std::unique_ptr<CEasySubclass_v1> m_oClientSubclass;
     std::unique_ptr<CEasySubclass_v1> m_oFrameSubclass;
     std::unique_ptr<CPageWatch> m_oPageWatch;  // the pages that have tabs
-    bool m_bRedrawPosted = false;
+    bool m_bRedrawPosted = false;      // a deferred draw is in the queue
+    bool m_bDeferredWanted = false;    // ... and no pass has shown the change yet
+    bool m_bChangeInProgress = false;  // ... which only the deferred draw can show
+    int m_lRedrawHold = 0;             // sequences running with the client's redraw off
     long m_lPassCount = 0;  // draw passes run, for tests and benchmarks
     std::unique_ptr<CMemoryDC> m_oMemDC;
     std::unique_ptr<CMemoryDC> m_oTabDC;

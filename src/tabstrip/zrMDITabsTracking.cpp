@@ -138,8 +138,11 @@ UINT zrMDITabs::DeferredRedrawMessage() {
     return uMsg;
 }
 
-void zrMDITabs::RequestRedraw() {
-    if (m_bRedrawPosted || !m_hMDIClient) return;
+void zrMDITabs::RequestRedraw(bool bFinished) {
+    if (!m_hMDIClient) return;
+    m_bDeferredWanted = true;
+    if (!bFinished) m_bChangeInProgress = true;
+    if (m_bRedrawPosted) return;
     if (PostMessageW(m_hMDIClient, DeferredRedrawMessage(), 0, 0)) m_bRedrawPosted = true;
 }
 
@@ -147,7 +150,8 @@ void zrMDITabs::OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn) {
     *bHandled = VARIANT_TRUE;
     *lReturn = 0;
     m_bRedrawPosted = false;
-    Redraw(m_hMDIClient);
+    m_bChangeInProgress = false;
+    if (m_bDeferredWanted) Redraw(m_hMDIClient);
 }
 
 // A window made under the MDI client may be a new page; a window about to be
@@ -157,7 +161,7 @@ void zrMDITabs::OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn) {
 // reports.
 void zrMDITabs::OnParentNotify(int32_t wParam) {
     const UINT uEvent = LOWORD(static_cast<uint32_t>(wParam));
-    if (uEvent == WM_CREATE || uEvent == WM_DESTROY) RequestRedraw();
+    if (uEvent == WM_CREATE || uEvent == WM_DESTROY) RequestRedraw(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -257,6 +261,7 @@ void zrMDITabs::ActivateTab(long lPosition) {
     // Read before the suspend so that a bad position cannot leave the
     // client with its redraw switched off.
     const int32_t h = m_cTabs.Item(lPosition);
+    HoldRedraw();
     SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
     HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
     if (h != FromHwnd(hActive))
@@ -264,6 +269,7 @@ void zrMDITabs::ActivateTab(long lPosition) {
     SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(m_hMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     SetFocus(m_hMDIClient);
+    ReleaseRedraw();
     Redraw(m_hMDIClient);
 }
 
@@ -272,10 +278,16 @@ void zrMDITabs::ActivateTab(long lPosition) {
 // last child never goes with the client's redraw switched off.
 void zrMDITabs::CloseActiveTab() {
     const bool bSuspend = TabRectCount() > 1;
-    if (bSuspend) SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
+    if (bSuspend) {
+        HoldRedraw();  // every caller draws the band after the close
+        SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
+    }
     BOOL bMaximized = FALSE;
     HWND hActive = reinterpret_cast<HWND>(
         SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized)));
     SendMessageW(hActive, WM_CLOSE, 0, 0);
-    if (bSuspend) SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
+    if (bSuspend) {
+        SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
+        ReleaseRedraw();
+    }
 }

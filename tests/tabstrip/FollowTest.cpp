@@ -191,3 +191,27 @@ TEST_F(FollowTest, PageWatchFollowsTheTabs) {
 }
 
 }  // namespace
+
+namespace {
+
+// A press on a tab and its release, with the pages maximised as in the
+// program: the band is drawn for the new active page by the activation
+// sequence itself, and the page watch's request that the activation raised
+// needs no further pass once that draw has shown it.
+TEST_F(FollowTest, TabPressCostsTheSequencesOwnPasses) {
+    SendMessageW(m_hClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(ActiveChild()), 0);
+    Settle();
+    const RECT r = Access::TabRects(*m_tabs.Get()).at(1);
+    CursorToStrip((r.left + r.right) / 2 - Access::Scroll(*m_tabs.Get()), 12);
+    const long nBefore = Access::PassCount(*m_tabs.Get());
+    BandMessage(WM_LBUTTONDOWN);
+    ClientMessage(WM_LBUTTONUP);
+    Settle();
+    ExpectBandFollows("after the press");
+    EXPECT_EQ(m_hPages[0], ActiveChild());
+    const long nPasses = Access::PassCount(*m_tabs.Get()) - nBefore;
+    std::printf("draw passes for a press on a tab: %ld\n", nPasses);
+    EXPECT_LE(nPasses, 2);
+}
+
+}  // namespace

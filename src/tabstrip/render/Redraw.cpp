@@ -9,6 +9,9 @@ using namespace render;
 void zrMDITabs::Redraw(HWND hWnd) {
     // No surfaces in a designer; no band without an MDI client.
     if (!m_oMemDC || hWnd == nullptr) return;
+    if (m_lRedrawHold > 0) return;  // the sequence that holds it draws afterwards
+    // This pass shows every finished change asked for so far.
+    if (!m_bChangeInProgress) m_bDeferredWanted = false;
     if (m_lStyle >= 0 && m_lStyle <= 4) ++m_lPassCount;
     switch (m_lStyle) {
     case 0:
