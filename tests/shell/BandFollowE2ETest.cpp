@@ -23,19 +23,8 @@
 #include "frmMain.h"
 #include "frmWebBrowser.h"
 #include "zrMDITabs.h"
+#include "zrMDITabsTestAccess.h"
 
-// Where the last draw put the tabs, read on the program's thread.
-struct zrMDITabsTestAccess {
-    static std::vector<HWND> Tabs(zrMDITabs& o) {
-        std::vector<HWND> out;
-        for (long i = 1; i <= o.m_cTabs.Count(); ++i)
-            out.push_back(reinterpret_cast<HWND>(static_cast<intptr_t>(o.m_cTabs.Item(i))));
-        return out;
-    }
-    static std::vector<RECT> TabRects(zrMDITabs& o) { return o.m_uTabRects; }
-    static int32_t Scroll(zrMDITabs& o) { return o.m_lScroll; }
-    static long PassCount(zrMDITabs& o) { return o.m_lPassCount; }
-};
 using Access = zrMDITabsTestAccess;
 
 namespace {
@@ -198,7 +187,7 @@ struct Program {
         OnUi([&] {
             if (!IsWindow(hFrame) || !pMain->zrMDITabs1) return;  // the program has ended
             zrMDITabs& o = *pMain->zrMDITabs1.Get();
-            tabs = Access::Tabs(o);
+            tabs = Access::TabWindows(o);
             rects = Access::TabRects(o);
             lScroll = Access::Scroll(o);
         });
