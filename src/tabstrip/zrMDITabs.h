@@ -6,10 +6,10 @@
 #include "CEasySubclass_v1.h"
 #include "CPageWatch.h"
 #include "CMemoryDC.h"
+#include "CTabList.h"
 #include "CTimer.h"
 #include "ISubclassingSink.h"
 #include "IzrMDITabsContainer.h"
-#include "KeyedCollection.h"
 #include "modSystem.h"
 
 #include <windows.h>
@@ -33,7 +33,9 @@ protected:
     ~IzrMDITabsEvents() = default;
 };
 
-class zrMDITabs : public ISubclassingSink, public modSystem::IFoundWindowSink {
+class zrMDITabs : public ISubclassingSink,
+                  public modSystem::IFoundWindowSink,
+                  private CTabList::ISink {
 public:
     // Creation: a new control with one reference, sited in pContainer (which
     // must outlive it or see UserControl_Terminate first).
@@ -96,11 +98,8 @@ private:
     explicit zrMDITabs(IzrMDITabsContainer* pContainer);
     virtual ~zrMDITabs();
 
-    // Handles are 32-bit; the collections hold them as int32_t.
-    static HWND ToHwnd(int32_t h) { return reinterpret_cast<HWND>(static_cast<intptr_t>(h)); }
-    static int32_t FromHwnd(HWND h) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(h)); }
-    // Key of a tab: the handle as signed decimal text followed by "H".
-    static std::wstring TabKey(int32_t h);
+    static HWND ToHwnd(int32_t h) { return CTabList::ToHwnd(h); }
+    static int32_t FromHwnd(HWND h) { return CTabList::FromHwnd(h); }
 
     void UserControl_Initialize();
     void CreateDefaultPicture();
@@ -118,17 +117,18 @@ private:
     void RequestRedraw();
 
     // --- MDI child tracking ---
+    // Enumerates the MDI client's descendants into m_cFound and brings the
+    // tab list in line with them.
     void SyncTabs();
-    // Removes tab position i from the tab list and the colour list (and, with
-    // bLayout, from the layout of the last draw), keeping m_lPressedTab on
-    // the tab it names; a drag whose own tab goes ends there.
-    void RemoveTab(long i, bool bLayout);
+    // CTabList::ISink: the page watch follows the tabs, and m_lPressedTab
+    // stays on the tab it names; a drag whose own tab goes ends there.
+    void TabAdded(HWND hWnd) override;
+    void TabRemoved(long lPosition, HWND hWnd) override;
     // Takes the tabs of windows that no longer exist out of the list and the
     // layout, then draws; true when there were any. The mouse handling calls
     // it first, so that it never acts on a window that has gone since the
     // last draw.
     bool DropVanishedTabs();
-    static bool KeyExists(const KeyedCollection<int32_t>& cCollection, const std::wstring& sKey);
     void ActivateTab(long lPosition);   // the activation sequence
     void CloseActiveTab();              // the close sequence
 
@@ -208,10 +208,8 @@ private:
     int32_t m_lStripHeight = 0;
     bool m_bFrameActive = false;
 
-    KeyedCollection<int32_t> m_cTabs;        // window handles, keyed "<handle>H"
-    KeyedCollection<int32_t> m_cColorIndex;  // colour number 1..8, same keys
+    CTabList m_oTabs{this};                  // the tabs: window and colour number
     KeyedCollection<int32_t> m_cFound;       // windows of the last enumeration
-    int32_t m_lNextColor = 0;
     int32_t m_lColors[8] = {};
 
     // Used 1-based: entry i is the rectangle of tab position i; entry 0 is

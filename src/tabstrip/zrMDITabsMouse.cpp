@@ -55,7 +55,7 @@ void zrMDITabs::HitTest(int32_t& lButton, int32_t& lTab) {
         lButton = 0;
         x += m_lScroll;
         lTab = 0;
-        for (long i = 1; i <= m_cTabs.Count(); ++i) {
+        for (long i = 1; i <= m_oTabs.Count(); ++i) {
             if (Contains(TabRect(i), x, y)) {
                 lTab = i;
                 break;
@@ -68,8 +68,8 @@ bool zrMDITabs::CanScrollLeft() { return m_lScroll > 0; }
 
 // True while the last tab still reaches under the buttons.
 bool zrMDITabs::CanScrollRight() {
-    if (m_cTabs.Count() == 0) return false;
-    const int32_t r = TabRect(m_cTabs.Count()).right;
+    if (m_oTabs.Count() == 0) return false;
+    const int32_t r = TabRect(m_oTabs.Count()).right;
     return r - m_lScroll + 1 > m_rcScrollLeft.left;
 }
 
@@ -88,11 +88,11 @@ void zrMDITabs::ScrollRight() {
 
 // Keeps the last tab from scrolling further left than the buttons' edge.
 void zrMDITabs::ClampScroll() {
-    if (m_cTabs.Count() == 0) return;
+    if (m_oTabs.Count() == 0) return;
     RECT rcWindow = {};
     GetWindowRect(m_hMDIClient, &rcWindow);
     const int32_t v = (rcWindow.right - rcWindow.left) - 49;
-    const int32_t r = TabRect(m_cTabs.Count()).right;
+    const int32_t r = TabRect(m_oTabs.Count()).right;
     if (r < v) {
         m_lScroll = 0;
     } else if (r > v && r - m_lScroll < v) {
@@ -107,33 +107,9 @@ void zrMDITabs::ClampScroll() {
 // Moves the tab at lFrom to lTo; the others keep their order, every tab its
 // colour, and m_lPressedTab follows the moved tab.
 void zrMDITabs::MoveTab(long lFrom, long lTo) {
-    const long n = m_cTabs.Count();
-    if (lFrom == lTo || lFrom < 1 || lFrom > n || lTo < 1 || lTo > n) return;
-
-    KeyedCollection<int32_t> cTabs, cColors;
-    auto copy = [&](long i) {
-        const int32_t h = m_cTabs.Item(i);
-        const std::wstring k = TabKey(h);
-        cTabs.Add(h, k);
-        cColors.Add(m_cColorIndex.Item(i), k);
-    };
-    if (lTo < lFrom) {
-        for (long i = 1; i <= lTo - 1; ++i)
-            if (i != lFrom) copy(i);
-        copy(lFrom);
-        m_lPressedTab = cTabs.Count();
-        for (long i = lTo; i <= n; ++i)
-            if (i != lFrom) copy(i);
-    } else {
-        for (long i = 1; i <= lTo; ++i)
-            if (i != lFrom) copy(i);
-        copy(lFrom);
-        m_lPressedTab = cTabs.Count();
-        for (long i = lTo + 1; i <= n; ++i)
-            if (i != lFrom) copy(i);
-    }
-    m_cTabs = cTabs;
-    m_cColorIndex = cColors;
+    const long lMoved = m_oTabs.Move(lFrom, lTo);
+    if (lMoved == 0) return;
+    m_lPressedTab = lMoved;
     Redraw(m_hMDIClient);
     m_bDragHold = true;
     m_ptDragAnchor = CursorPos();
@@ -201,8 +177,8 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
                 if (t > 0) {
                     // Read before the activation: the draws it runs may
                     // change the positions.
-                    const int32_t h = m_cTabs.Item(t);
-                    const int32_t k = m_cColorIndex.Item(t);
+                    const int32_t h = m_oTabs.Item(t);
+                    const int32_t k = m_oTabs.ColorNumber(t);
                     HWND hActive =
                         reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
                     if (h != FromHwnd(hActive))
@@ -249,7 +225,7 @@ void zrMDITabs::OnClientMouseMove() {
         const int32_t y = q.y + m_lStripHeight;
         const RECT& rcFirst = TabRect(1);
         if (y > rcFirst.top && y < rcFirst.bottom) {
-            const long n = m_cTabs.Count();
+            const long n = m_oTabs.Count();
             const RECT& rcLast = TabRect(n);
             long g = 0;
             if (rcFirst.left - kDragMargin < x && x < rcFirst.left) {
@@ -322,9 +298,9 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
         HitTest(c, t);
         // The clicked tab is the one under the cursor now, read before the
         // activation, whose draws may change the positions.
-        const int32_t hClicked = t > 0 ? m_cTabs.Item(t) : 0;
-        const int32_t kClicked = t > 0 ? m_cColorIndex.Item(t) : 0;
-        const int32_t h = m_cTabs.Item(m_lPressedTab);
+        const int32_t hClicked = t > 0 ? m_oTabs.Item(t) : 0;
+        const int32_t kClicked = t > 0 ? m_oTabs.ColorNumber(t) : 0;
+        const int32_t h = m_oTabs.Item(m_lPressedTab);
         HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
         if (h != FromHwnd(hActive))
             SendMessageW(m_hMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ToHwnd(h)), 0);

@@ -120,8 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CanScrollTest,
                                            CanScrollCase{-300, 1, true, false}));
 
 TEST_F(MouseTest, CanScrollRightIsFalseWithoutTabs) {
-    Access::Tabs(*m_tabs.Get()).Clear();
-    Access::ColorIndex(*m_tabs.Get()).Clear();
+    Access::TabList(*m_tabs.Get()).Clear();
     EXPECT_FALSE(Access::CanScrollRight(*m_tabs.Get()));
 }
 
@@ -152,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClampScrollTest,
                                            ClampCase{100, 100, 100}));
 
 TEST_F(MouseTest, ClampScrollWithoutTabsLeavesTheOffset) {
-    Access::Tabs(*m_tabs.Get()).Clear();
-    Access::ColorIndex(*m_tabs.Get()).Clear();
+    Access::TabList(*m_tabs.Get()).Clear();
     Scroll() = 77;
     Access::ClampScroll(*m_tabs.Get());
     EXPECT_EQ(Scroll(), 77);

@@ -30,24 +30,25 @@ struct zrMDITabsTestAccess {
     static long PassCount(T& o) { return o.m_lPassCount; }
 
     // --- the tab list ---
-    static KeyedCollection<int32_t>& Tabs(T& o) { return o.m_cTabs; }
-    static KeyedCollection<int32_t>& ColorIndex(T& o) { return o.m_cColorIndex; }
+    static CTabList& TabList(T& o) { return o.m_oTabs; }
+    // The list's two collections; only the list changes them.
+    static const KeyedCollection<int32_t>& Tabs(T& o) { return o.m_oTabs.m_cTabs; }
+    static const KeyedCollection<int32_t>& ColorIndex(T& o) { return o.m_oTabs.m_cColorIndex; }
     static KeyedCollection<int32_t>& Found(T& o) { return o.m_cFound; }
-    static long TabCount(T& o) { return o.m_cTabs.Count(); }
+    static long TabCount(T& o) { return o.m_oTabs.Count(); }
     // The tab list as window handles, in order.
     static std::vector<HWND> TabWindows(T& o) {
         std::vector<HWND> out;
-        for (long i = 1; i <= o.m_cTabs.Count(); ++i)
-            out.push_back(reinterpret_cast<HWND>(static_cast<intptr_t>(o.m_cTabs.Item(i))));
+        for (long i = 1; i <= o.m_oTabs.Count(); ++i) out.push_back(o.m_oTabs.Window(i));
         return out;
     }
-    static int32_t& NextColor(T& o) { return o.m_lNextColor; }
+    static int32_t& NextColor(T& o) { return o.m_oTabs.m_lNextColor; }
     static int32_t* Colors(T& o) { return o.m_lColors; }
     static void SyncTabs(T& o) { o.SyncTabs(); }
     static bool KeyExists(const KeyedCollection<int32_t>& c, const std::wstring& k) {
-        return T::KeyExists(c, k);
+        return CTabList::KeyExists(c, k);
     }
-    static std::wstring TabKey(int32_t h) { return T::TabKey(h); }
+    static std::wstring TabKey(int32_t h) { return CTabList::TabKey(h); }
     static void MoveTab(T& o, long lFrom, long lTo) { o.MoveTab(lFrom, lTo); }
 
     // --- the layout of the last draw ---

@@ -61,7 +61,7 @@ RECT render::WindowRectAtOrigin(HWND hWnd) {
 // --- the shared steps ---
 
 HWND zrMDITabs::GetActiveChild(HWND hWnd) {
-    if (m_cTabs.Count() == 0) return nullptr;
+    if (m_oTabs.Count() == 0) return nullptr;
     BOOL bMaximized = FALSE;  // asked for by the message, not used
     return reinterpret_cast<HWND>(
         SendMessageA(hWnd, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized)));
@@ -73,7 +73,7 @@ void zrMDITabs::SizeWindowSurface(const RECT& rc) {
 }
 
 long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
-    const long n = m_cTabs.Count();
+    const long n = m_oTabs.Count();
     m_uTabRects.assign(static_cast<size_t>(n) + 1, RECT{});
     // Without a surface the captions would measure 0 wide; give the row
     // surface its height so that the first pass already measures them.
@@ -90,7 +90,7 @@ long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
     Microsoft::WRL::ComPtr<IFont> pFont;
     if (m_oFont) m_oFont.As(&pFont);
     for (long i = 1; i <= n; ++i) {
-        const HWND hTab = ToHwnd(m_cTabs.Item(i));
+        const HWND hTab = ToHwnd(m_oTabs.Item(i));
         m_sCaption = modSystem::GetWindowCaption(hTab);
         const bool bActive = (hTab == hActive);
         if (bActive) lActive = i;
@@ -111,9 +111,9 @@ long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
 }
 
 bool zrMDITabs::OnActiveTabChanged(HWND hActive, long lActive, const RECT& rc) {
-    const long n = m_cTabs.Count();
+    const long n = m_oTabs.Count();
     if (m_lStyle == 3 || m_lStyle == 4) {
-        const int32_t k = m_cColorIndex.Item(lActive);
+        const int32_t k = m_oTabs.ColorNumber(lActive);
         if (k < 1 || k > 8) throw std::out_of_range("colour number");
         RaiseColorChanged(m_lColors[k - 1]);
     } else {
@@ -121,7 +121,7 @@ bool zrMDITabs::OnActiveTabChanged(HWND hActive, long lActive, const RECT& rc) {
     }
     // A handler that changed the tab list has had it drawn by a pass of its
     // own; this pass stops rather than draw a layout that no longer holds.
-    if (m_cTabs.Count() != n || TabRectCount() != n) return false;
+    if (m_oTabs.Count() != n || TabRectCount() != n) return false;
     m_hLastActive = hActive;
     ScrollIntoView(lActive, rc);
     return true;
@@ -134,13 +134,13 @@ void zrMDITabs::ScrollIntoView(long lTab, const RECT& rc) {
         m_lScroll = r.left - 30;
     } else if (r.right - m_lScroll > W - 49) {
         m_lScroll = r.right - (W - 49) + 30;
-        if (TabRect(m_cTabs.Count()).right - m_lScroll == W - 79) m_lScroll -= 30;
+        if (TabRect(m_oTabs.Count()).right - m_lScroll == W - 79) m_lScroll -= 30;
     }
     if (m_lScroll <= 30) m_lScroll = 0;
 }
 
 void zrMDITabs::SizeTabSurface() {
-    m_oTabDC->Width(TabRect(m_cTabs.Count()).right + 10);
+    m_oTabDC->Width(TabRect(m_oTabs.Count()).right + 10);
     m_oTabDC->Height(m_lStripHeight);
 }
 
@@ -170,7 +170,7 @@ void zrMDITabs::DrawCaptionAndIcon(long lTab) {
     int32_t lBottom = r.bottom;
     m_oTabDC->DrawText(m_sCaption, lLeft, lTop, lRight, lBottom, DT_CENTER);
     if (!m_bDrawIcons) return;
-    Microsoft::WRL::ComPtr<IPictureDisp> oIcon = GetTabIcon(ToHwnd(m_cTabs.Item(lTab)));
+    Microsoft::WRL::ComPtr<IPictureDisp> oIcon = GetTabIcon(ToHwnd(m_oTabs.Item(lTab)));
     if (oIcon) m_oTabDC->DrawPicture(oIcon.Get(), r.left + 5, r.top + 3, 16, 16, false, -1, -1);
 }
 

@@ -28,9 +28,9 @@ void zrMDITabs::DrawTabsColored(HWND hWnd) {
     const HWND hActive = GetActiveChild(hWnd);
     // The active tab's own colour is the middle colour of this pass.
     int32_t lMiddle = kAppWorkspace;
-    for (long i = 1; hActive && i <= m_cTabs.Count(); ++i) {
-        if (ToHwnd(m_cTabs.Item(i)) == hActive) {
-            lMiddle = TableColor(m_lColors, m_cColorIndex.Item(i));
+    for (long i = 1; hActive && i <= m_oTabs.Count(); ++i) {
+        if (ToHwnd(m_oTabs.Item(i)) == hActive) {
+            lMiddle = TableColor(m_lColors, m_oTabs.ColorNumber(i));
             break;
         }
     }
@@ -42,7 +42,7 @@ void zrMDITabs::DrawTabsColored(HWND hWnd) {
     DrawSlantedBorder(oWindowDC.get(), rc, S, lMiddle);
     DrawSlantedBand(*m_oMemDC, rc, S, lMiddle, face, false);
 
-    if (m_cTabs.Count() == 0) {
+    if (m_oTabs.Count() == 0) {
         DrawSlantedEmptyBand(*m_oMemDC, *m_oTabDC, rc, S);
         m_hLastActive = nullptr;
         ComposeBand(oWindowDC.get(), rc, false);
@@ -57,15 +57,15 @@ void zrMDITabs::DrawTabsColored(HWND hWnd) {
     SizeTabSurface();
     DrawSlantedRowBackground(*m_oTabDC, S, lMiddle, face);
 
-    const long n = m_cTabs.Count();
+    const long n = m_oTabs.Count();
     for (long i = 1; i <= n; ++i) {
         if (!IsTabVisible(i, rc)) continue;
-        const HWND hTab = ToHwnd(m_cTabs.Item(i));
+        const HWND hTab = ToHwnd(m_oTabs.Item(i));
         m_sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
         const RECT r = TabRect(i);
         // Read at every tab: a ColorChanged handler may have changed the table.
-        const int32_t Cx = TableColor(m_lColors, m_cColorIndex.Item(i));
+        const int32_t Cx = TableColor(m_lColors, m_oTabs.ColorNumber(i));
         const bool bSlanted = A || i == 1;
         if (bSlanted) {
             DrawSlantedLines(*m_oTabDC, r, kBtnShadow, A ? kBtnHighlight : kBtnFace,

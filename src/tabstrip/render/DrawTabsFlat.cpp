@@ -46,7 +46,7 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
     dc.DrawLine(2, S - 2, W - 2, S - 2, m_lClrFace);
     if (bOutlined) dc.DrawLine(0, S - 2, W - 2, S - 2, m_lClrShadow);
 
-    if (m_cTabs.Count() == 0) {
+    if (m_oTabs.Count() == 0) {
         m_oTabDC->Cls(kAppWorkspace);
         dc.Cls(kAppWorkspace);
         dc.DrawLine(0, 0, 0, S, m_lClrBorder);
@@ -70,10 +70,10 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
     m_oTabDC->Cls(m_lClrBack);
     m_oTabDC->DrawLine(0, S - 3, m_oTabDC->Width(), S - 3, m_lClrHighlight);
 
-    const long n = m_cTabs.Count();
+    const long n = m_oTabs.Count();
     for (long i = 1; i <= n; ++i) {
         if (!IsTabVisible(i, rc)) continue;
-        const HWND hTab = ToHwnd(m_cTabs.Item(i));
+        const HWND hTab = ToHwnd(m_oTabs.Item(i));
         m_sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
         const RECT r = TabRect(i);

@@ -88,7 +88,7 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
     m_oMemDC->DrawLine(0, S - 3, W - 1, S - 3, kBtnHighlight);
     m_oMemDC->SetPixel(W - 1, S - 3, ToRGB(k3DDkShadow));
 
-    if (m_cTabs.Count() == 0) {
+    if (m_oTabs.Count() == 0) {
         m_oTabDC->Cls(kAppWorkspace);
         m_oMemDC->Cls(kAppWorkspace);
         m_oMemDC->DrawLine(0, 0, 0, S, kBtnHighlight);
@@ -111,10 +111,10 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
     m_oTabDC->Cls(m_lClrBack);
     m_oTabDC->DrawLine(0, S - 3, m_oTabDC->Width(), S - 3, kBtnHighlight);
 
-    const long n = m_cTabs.Count();
+    const long n = m_oTabs.Count();
     for (long i = 1; i <= n; ++i) {
         if (!IsTabVisible(i, rc)) continue;
-        const HWND hTab = ToHwnd(m_cTabs.Item(i));
+        const HWND hTab = ToHwnd(m_oTabs.Item(i));
         m_sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
         if (A) {

@@ -20,7 +20,7 @@ void zrMDITabs::DrawTabsSlanted(HWND hWnd) {
     DrawSlantedBorder(oWindowDC.get(), rc, S, lMiddle);
     DrawSlantedBand(*m_oMemDC, rc, S, lMiddle, face, true);
 
-    if (m_cTabs.Count() == 0) {
+    if (m_oTabs.Count() == 0) {
         DrawSlantedEmptyBand(*m_oMemDC, *m_oTabDC, rc, S);
         m_hLastActive = nullptr;
         ComposeBand(oWindowDC.get(), rc, false);
@@ -35,10 +35,10 @@ void zrMDITabs::DrawTabsSlanted(HWND hWnd) {
     SizeTabSurface();
     DrawSlantedRowBackground(*m_oTabDC, S, lMiddle, face);
 
-    const long n = m_cTabs.Count();
+    const long n = m_oTabs.Count();
     for (long i = 1; i <= n; ++i) {
         if (!IsTabVisible(i, rc)) continue;
-        const HWND hTab = ToHwnd(m_cTabs.Item(i));
+        const HWND hTab = ToHwnd(m_oTabs.Item(i));
         m_sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
         const RECT r = TabRect(i);
