@@ -233,8 +233,8 @@ std::string frmDemo::StateLine() {
     }
     s += " rects=";
     const auto& rects = A::TabRects(o);
-    for (size_t i = 1; i < rects.size(); ++i) {
-        wsprintfA(buf, i > 1 ? ",%d:%d" : "%d:%d", rects[i].left, rects[i].right);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        wsprintfA(buf, i > 0 ? ",%d:%d" : "%d:%d", rects[i].left, rects[i].right);
         s += buf;
     }
     const RECT& c = A::CloseRect(o);

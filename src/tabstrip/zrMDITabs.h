@@ -3,6 +3,7 @@
 // the frame, its mouse handling, and its events (IzrMDITabsEvents).
 #pragma once
 
+#include "CBandLayout.h"
 #include "CEasySubclass_v1.h"
 #include "CPageWatch.h"
 #include "CMemoryDC.h"
@@ -133,9 +134,12 @@ private:
     void CloseActiveTab();              // the close sequence
 
     // --- mouse, scrolling and tab reordering ---
+    // What is under the cursor (the layout's hit test at the cursor).
     void HitTest(int32_t& lButton, int32_t& lTab);
-    bool CanScrollLeft();
-    bool CanScrollRight();
+    // The cursor in strip coordinates.
+    POINT CursorInStrip() const;
+    bool CanScrollLeft() const { return m_oLayout.CanScrollLeft(); }
+    bool CanScrollRight() const { return m_oLayout.CanScrollRight(); }
     void ScrollLeft();
     void ScrollRight();
     void ClampScroll();
@@ -148,13 +152,6 @@ private:
     void OnClientLButtonDown();
     void OnClientButtonUp(int32_t uMsg);
     void m_oTimer_Timer();
-    // Number of entries of m_uTabRects laid out by the last draw.
-    long TabRectCount() const {
-        return m_uTabRects.empty() ? 0 : static_cast<long>(m_uTabRects.size()) - 1;
-    }
-    // Entry i of m_uTabRects; throws std::out_of_range when the last draw
-    // did not lay out position i.
-    const RECT& TabRect(long i) const;
 
     // --- events ---
     void RaiseTabBarClick(int16_t Button, int32_t X, int32_t Y);
@@ -176,14 +173,12 @@ private:
     void SizeWindowSurface(const RECT& rc);
     long LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared);
     bool OnActiveTabChanged(HWND hActive, long lActive, const RECT& rc);
-    void ScrollIntoView(long lTab, const RECT& rc);
     void SizeTabSurface();
     bool IsTabVisible(long lTab, const RECT& rc);
     void SetTabFont(bool bBold);
     void DrawCaptionAndIcon(long lTab);
     void LayoutButtons(int32_t lWidth);
     void SetGlyphFont();
-    const RECT& ButtonRect(int32_t lButton) const;
     void DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lHollowColor);
     void ComposeBand(HDC hWindowDC, const RECT& rc, bool bTabs);
     // ------------------------------------------------------------------
@@ -212,15 +207,9 @@ private:
     KeyedCollection<int32_t> m_cFound;       // windows of the last enumeration
     int32_t m_lColors[8] = {};
 
-    // Used 1-based: entry i is the rectangle of tab position i; entry 0 is
-    // unused. A draw that lays out n tabs assigns n + 1 entries.
-    std::vector<RECT> m_uTabRects;
-    RECT m_rcScrollLeft = {};
-    RECT m_rcScrollRight = {};
-    RECT m_rcClose = {};
-    int32_t m_lButtonsWidth = 0;
-    int32_t m_lScroll = 0;
-    HWND m_hLastActive = nullptr;
+    // Where the last draw put the tabs and buttons, the scroll offset and
+    // the active child of that draw.
+    CBandLayout m_oLayout{m_oTabs};
 
     int32_t m_lHotButton = 0;      // 0 none, 1 scroll left, 2 scroll right, 3 close
     int32_t m_lPressedButton = 0;

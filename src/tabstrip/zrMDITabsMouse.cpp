@@ -12,10 +12,6 @@ namespace {
 const int32_t kScrollStep = 33;
 const int32_t kDragMargin = 3;  // drop targets just outside the first and last tab
 
-bool Contains(const RECT& rc, int32_t x, int32_t y) {
-    return x >= rc.left && x <= rc.right && y >= rc.top && y <= rc.bottom;
-}
-
 POINT CursorPos() {
     POINT pt = {};
     GetCursorPos(&pt);
@@ -24,80 +20,42 @@ POINT CursorPos() {
 
 }  // namespace
 
-const RECT& zrMDITabs::TabRect(long i) const {
-    if (i < 1 || i > TabRectCount()) throw std::out_of_range("tab not laid out");
-    return m_uTabRects[static_cast<size_t>(i)];
-}
-
 // ---------------------------------------------------------------------------
 // Hit testing and scrolling
 // ---------------------------------------------------------------------------
 
-// The button code and tab position under the cursor. Over a button the tab
-// position is -1; a disabled scroll button gives code 0. Edges count as
-// inside, so of two tabs sharing a column the lower position wins.
-void zrMDITabs::HitTest(int32_t& lButton, int32_t& lTab) {
+POINT zrMDITabs::CursorInStrip() const {
     POINT pt = CursorPos();
     ScreenToClient(m_hMDIClient, &pt);
-    int32_t x = pt.x + 2;
-    const int32_t y = pt.y + m_lStripHeight;
-
-    if (Contains(m_rcClose, x, y)) {
-        lButton = 3;
-        lTab = -1;
-    } else if (Contains(m_rcScrollRight, x, y)) {
-        lButton = CanScrollRight() ? 2 : 0;
-        lTab = -1;
-    } else if (Contains(m_rcScrollLeft, x, y)) {
-        lButton = CanScrollLeft() ? 1 : 0;
-        lTab = -1;
-    } else {
-        lButton = 0;
-        x += m_lScroll;
-        lTab = 0;
-        for (long i = 1; i <= m_oTabs.Count(); ++i) {
-            if (Contains(TabRect(i), x, y)) {
-                lTab = i;
-                break;
-            }
-        }
-    }
+    pt.x += 2;
+    pt.y += m_lStripHeight;
+    return pt;
 }
 
-bool zrMDITabs::CanScrollLeft() { return m_lScroll > 0; }
-
-// True while the last tab still reaches under the buttons.
-bool zrMDITabs::CanScrollRight() {
-    if (m_oTabs.Count() == 0) return false;
-    const int32_t r = TabRect(m_oTabs.Count()).right;
-    return r - m_lScroll + 1 > m_rcScrollLeft.left;
+void zrMDITabs::HitTest(int32_t& lButton, int32_t& lTab) {
+    const CBandHit hit = m_oLayout.HitTest(CursorInStrip());
+    lButton = hit.lButton;
+    lTab = hit.lTab;
 }
 
 void zrMDITabs::ScrollLeft() {
-    m_lScroll -= kScrollStep;
-    if (m_lScroll < 0) m_lScroll = 0;
+    int32_t lScroll = m_oLayout.Scroll() - kScrollStep;
+    if (lScroll < 0) lScroll = 0;
+    m_oLayout.SetScroll(lScroll);
     Redraw(m_hMDIClient);
 }
 
 void zrMDITabs::ScrollRight() {
-    m_lScroll += kScrollStep;
+    m_oLayout.SetScroll(m_oLayout.Scroll() + kScrollStep);
     ClampScroll();
-    if (m_lScroll < 0) m_lScroll = 0;
+    if (m_oLayout.Scroll() < 0) m_oLayout.SetScroll(0);
     Redraw(m_hMDIClient);
 }
 
-// Keeps the last tab from scrolling further left than the buttons' edge.
 void zrMDITabs::ClampScroll() {
-    if (m_oTabs.Count() == 0) return;
     RECT rcWindow = {};
     GetWindowRect(m_hMDIClient, &rcWindow);
-    const int32_t v = (rcWindow.right - rcWindow.left) - 49;
-    const int32_t r = TabRect(m_oTabs.Count()).right;
-    if (r < v) {
-        m_lScroll = 0;
-    } else if (r > v && r - m_lScroll < v) {
-        m_lScroll = r - v;
-    }
+    m_oLayout.ClampScroll(rcWindow.right - rcWindow.left);
 }
 
 // ---------------------------------------------------------------------------
@@ -212,7 +170,7 @@ void zrMDITabs::OnClientMouseMove() {
             if (t == m_lPressedTab) {
                 m_bDragHold = false;
             } else {
-                const RECT& rcPressed = TabRect(m_lPressedTab);
+                const RECT& rcPressed = m_oLayout.TabRect(m_lPressedTab);
                 const int32_t w = rcPressed.right - rcPressed.left;
                 // |dx| <= w / 2, exactly
                 if (2 * std::abs(p.x - m_ptDragAnchor.x) <= w) return;
@@ -221,12 +179,12 @@ void zrMDITabs::OnClientMouseMove() {
         }
         POINT q = p;
         ScreenToClient(m_hMDIClient, &q);
-        const int32_t x = q.x + m_lScroll;
+        const int32_t x = q.x + m_oLayout.Scroll();
         const int32_t y = q.y + m_lStripHeight;
-        const RECT& rcFirst = TabRect(1);
+        const RECT& rcFirst = m_oLayout.TabRect(1);
         if (y > rcFirst.top && y < rcFirst.bottom) {
             const long n = m_oTabs.Count();
-            const RECT& rcLast = TabRect(n);
+            const RECT& rcLast = m_oLayout.TabRect(n);
             long g = 0;
             if (rcFirst.left - kDragMargin < x && x < rcFirst.left) {
                 g = 1;
@@ -234,7 +192,7 @@ void zrMDITabs::OnClientMouseMove() {
                 g = n;
             } else {
                 for (long i = 1; i <= n; ++i) {
-                    const RECT& rc = TabRect(i);
+                    const RECT& rc = m_oLayout.TabRect(i);
                     if (rc.left <= x && x <= rc.right) {
                         g = i;
                         break;

@@ -202,10 +202,7 @@ void zrMDITabs::TabRemoved(long lPosition, HWND hWnd) {
 // band is drawn again without it.
 bool zrMDITabs::DropVanishedTabs() {
     const std::vector<long> lGone = m_oTabs.DropVanished();
-    for (long i : lGone) {
-        if (i <= TabRectCount())
-            m_uTabRects.erase(m_uTabRects.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    for (long i : lGone) m_oLayout.RemoveTab(i);
     if (lGone.empty()) return false;
     Redraw(m_hMDIClient);
     return true;
@@ -246,7 +243,7 @@ void zrMDITabs::ActivateTab(long lPosition) {
 // around it only when the last draw laid out more than one tab, so the
 // last child never goes with the client's redraw switched off.
 void zrMDITabs::CloseActiveTab() {
-    const bool bSuspend = TabRectCount() > 1;
+    const bool bSuspend = m_oLayout.TabRectCount() > 1;
     if (bSuspend) SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
     BOOL bMaximized = FALSE;
     HWND hActive = reinterpret_cast<HWND>(

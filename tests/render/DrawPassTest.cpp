@@ -334,7 +334,7 @@ TEST_F(RenderTest, HandlerThatClosesAWindowAndDrawsAgainStopsTheOuterPass) {
     m_events.m_onColorChanged = nullptr;
     EXPECT_TRUE(bDone);
     EXPECT_EQ(TabCount(), 2);
-    EXPECT_EQ(Access::TabRects(*m_tabs.Get()).size(), 3u);
+    EXPECT_EQ(Access::TabRects(*m_tabs.Get()).size(), 2u);
     EXPECT_EQ(TabIndex(b), 0);
     // The band shows the two remaining tabs as the inner pass drew them.
     const RECT r2 = Tab(2);
@@ -667,7 +667,7 @@ TEST_P(UnknownStyleTest, LeavesTheBandUnpainted) {
     Draw();
     for (int x : {1, 20, W() / 2, W() - 10}) EXPECT_PX(WinPx(x, 10), RGB(255, 0, 255));
     EXPECT_EQ(Access::TabRects(*m_tabs.Get()).size(), rects.size());
-    EXPECT_EQ(Access::TabRects(*m_tabs.Get())[1].right, rects[1].right);
+    EXPECT_EQ(Access::TabRects(*m_tabs.Get())[0].right, rects[0].right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, UnknownStyleTest, ::testing::Values(5, 7, -1));

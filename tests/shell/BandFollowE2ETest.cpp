@@ -198,11 +198,11 @@ struct Program {
         std::vector<DrawnTab> out;
         for (size_t i = 0; i < tabs.size(); ++i) {
             DrawnTab t = {tabs[i], false, Look::Unknown, 0};
-            if (i + 1 < rects.size()) {
+            if (i < rects.size()) {
                 // Tab-row coordinates to the window: shown lScroll further
                 // left, one column right of the row's origin.
-                const int L = rects[i + 1].left - lScroll + 1;
-                const int R = rects[i + 1].right - lScroll + 1;
+                const int L = rects[i].left - lScroll + 1;
+                const int R = rects[i].right - lScroll + 1;
                 t.bVisible = L >= 0 && R <= band.Width() - 49;
                 int nWhite = 0, nShadow = 0, nSamples = 0;
                 for (int x = L + (R - L) / 4; x <= R - (R - L) / 4; x += 2, ++nSamples) {

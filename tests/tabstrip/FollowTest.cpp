@@ -145,7 +145,7 @@ TEST_F(FollowTest, CaptionOfABackgroundPage) {
         const auto& r = Access::TabRects(*m_tabs.Get());
         const std::vector<HWND> tabs = TabHandles();
         for (size_t i = 0; i < tabs.size(); ++i)
-            if (tabs[i] == hBackground) return r.at(i + 1).right - r.at(i + 1).left;
+            if (tabs[i] == hBackground) return r.at(i).right - r.at(i).left;
         return 0L;
     };
     const long lBefore = width();

@@ -70,6 +70,19 @@ TEST_P(HitTestCase, FindsButtonOrTab) {
     EXPECT_EQ(t, hc.tab);
 }
 
+// The layout's own hit test answers for the point it is given, wherever the
+// cursor is.
+TEST_P(HitTestCase, TheLayoutFindsTheSameAtAGivenPoint) {
+    const HitCase& hc = GetParam();
+    if (hc.rowRight) SetRowEndingAt(hc.rowRight);
+    Scroll() = hc.scroll;
+    CursorToStrip(WindowWidth() / 2, 150);  // over the client area, far from the band
+    const POINT pt = {hc.x < 0 ? WindowWidth() + hc.x : hc.x, hc.y};
+    const CBandHit hit = Access::Layout(*m_tabs.Get()).HitTest(pt);
+    EXPECT_EQ(hit.lButton, hc.button);
+    EXPECT_EQ(hit.lTab, hc.tab);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Points, HitTestCase,
     ::testing::Values(HitCase{40, 12, 0, 0, 0, 1},      // inside the first tab

@@ -52,13 +52,15 @@ struct zrMDITabsTestAccess {
     static void MoveTab(T& o, long lFrom, long lTo) { o.MoveTab(lFrom, lTo); }
 
     // --- the layout of the last draw ---
-    static std::vector<RECT>& TabRects(T& o) { return o.m_uTabRects; }
-    static RECT& ScrollLeftRect(T& o) { return o.m_rcScrollLeft; }
-    static RECT& ScrollRightRect(T& o) { return o.m_rcScrollRight; }
-    static RECT& CloseRect(T& o) { return o.m_rcClose; }
-    static int32_t& ButtonsWidth(T& o) { return o.m_lButtonsWidth; }
-    static int32_t& Scroll(T& o) { return o.m_lScroll; }
-    static HWND& LastActive(T& o) { return o.m_hLastActive; }
+    static CBandLayout& Layout(T& o) { return o.m_oLayout; }
+    // Entry i - 1 is the rectangle of tab position i.
+    static std::vector<RECT>& TabRects(T& o) { return o.m_oLayout.m_uTabRects; }
+    static RECT& ScrollLeftRect(T& o) { return o.m_oLayout.m_rcScrollLeft; }
+    static RECT& ScrollRightRect(T& o) { return o.m_oLayout.m_rcScrollRight; }
+    static RECT& CloseRect(T& o) { return o.m_oLayout.m_rcClose; }
+    static int32_t& ButtonsWidth(T& o) { return o.m_oLayout.m_lButtonsWidth; }
+    static int32_t& Scroll(T& o) { return o.m_oLayout.m_lScroll; }
+    static HWND& LastActive(T& o) { return o.m_oLayout.m_hLastActive; }
 
     // --- mouse state ---
     static int32_t& HotButton(T& o) { return o.m_lHotButton; }

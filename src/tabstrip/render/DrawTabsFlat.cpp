@@ -56,13 +56,13 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
         dc.DrawLine(W - 1, 0, W - 1, S, m_lClrBorder);
         dc.DrawLine(W - 2, 0, W - 2, S, m_lClrFace);
         dc.DrawLine(W - 3, 0, W - 3, S, m_lClrShadow);
-        m_hLastActive = nullptr;
+        m_oLayout.SetLastActive(nullptr);
         ComposeBand(oWindowDC.get(), rc, false);
         return;
     }
 
     const long lActive = LayoutTabs(hActive, 4, 0);
-    if (hActive != m_hLastActive && lActive >= 1) {
+    if (hActive != m_oLayout.LastActive() && lActive >= 1) {
         if (!OnActiveTabChanged(hActive, lActive, rc)) return;
     }
 
@@ -76,7 +76,7 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
         const HWND hTab = ToHwnd(m_oTabs.Item(i));
         m_sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
-        const RECT r = TabRect(i);
+        const RECT r = m_oLayout.TabRect(i);
         const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
         if (A) {
             m_oTabDC->ForeColor(m_lClrActiveText);
@@ -112,7 +112,7 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
     dc.ForeColor(m_lClrGlyph);
     for (int32_t lButton : {3, 2, 1}) {
         if (m_lHotButton == lButton) {
-            const RECT& b = ButtonRect(lButton);
+            const RECT& b = m_oLayout.ButtonRect(lButton);
             if (m_lPressedButton == lButton)
                 dc.Draw3DRect(b.left, b.top, b.right, b.bottom, m_lClrButtonDark, m_lClrButtonLight);
             else

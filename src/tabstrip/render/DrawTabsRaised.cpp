@@ -97,13 +97,13 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
         m_oMemDC->DrawLine(W - 1, 0, W - 1, S, k3DDkShadow);
         m_oMemDC->DrawLine(W - 2, 0, W - 2, S, kBtnShadow);
         m_oMemDC->DrawLine(W - 3, 0, W - 3, S, kBtnHighlight);
-        m_hLastActive = nullptr;
+        m_oLayout.SetLastActive(nullptr);
         ComposeBand(oWindowDC.get(), rc, false);
         return;
     }
 
     const long lActive = LayoutTabs(hActive, 2, 0);
-    if (hActive != m_hLastActive && lActive >= 1) {
+    if (hActive != m_oLayout.LastActive() && lActive >= 1) {
         if (!OnActiveTabChanged(hActive, lActive, rc)) return;
     }
 
@@ -119,17 +119,17 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
         const bool A = (hTab == hActive);
         if (A) {
             // Kept widened until the next pass, so hit testing sees it.
-            RECT& rWide = m_uTabRects.at(static_cast<size_t>(i));
+            RECT& rWide = m_oLayout.TabRectToSet(i);
             rWide.left -= 2;
             rWide.right += 2;
             DrawRaisedActiveTab(*m_oTabDC, rWide, m_lClrActiveTab);
         } else {
-            DrawRaisedInactiveTab(*m_oTabDC, TabRect(i), i == lActive + 1);
+            DrawRaisedInactiveTab(*m_oTabDC, m_oLayout.TabRect(i), i == lActive + 1);
         }
         m_oTabDC->ForeColor(kWindowText);
         SetTabFont(A);
         if (A && m_bShowFocusRect) {
-            const RECT& r = TabRect(i);
+            const RECT& r = m_oLayout.TabRect(i);
             const RECT rcFocus = {r.left + 4, r.top + 2, r.right - 5, r.bottom - 3};
             DrawFocusRect(m_oTabDC->hDc(), &rcFocus);
         }
@@ -143,7 +143,7 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
     m_oMemDC->ForeColor(m_lClrGlyph);
     for (int32_t lButton : {3, 2, 1}) {
         if (m_lHotButton == lButton) {
-            const RECT& b = ButtonRect(lButton);
+            const RECT& b = m_oLayout.ButtonRect(lButton);
             if (m_lPressedButton == lButton)
                 m_oMemDC->Draw3DRect(b.left, b.top, b.right, b.bottom, m_lClrButtonDark, m_lClrButtonLight);
             else

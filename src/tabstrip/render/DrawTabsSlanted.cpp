@@ -22,13 +22,13 @@ void zrMDITabs::DrawTabsSlanted(HWND hWnd) {
 
     if (m_oTabs.Count() == 0) {
         DrawSlantedEmptyBand(*m_oMemDC, *m_oTabDC, rc, S);
-        m_hLastActive = nullptr;
+        m_oLayout.SetLastActive(nullptr);
         ComposeBand(oWindowDC.get(), rc, false);
         return;
     }
 
     const long lActive = LayoutTabs(hActive, 18, 1);
-    if (hActive != m_hLastActive && lActive >= 1) {
+    if (hActive != m_oLayout.LastActive() && lActive >= 1) {
         if (!OnActiveTabChanged(hActive, lActive, rc)) return;
     }
 
@@ -41,7 +41,7 @@ void zrMDITabs::DrawTabsSlanted(HWND hWnd) {
         const HWND hTab = ToHwnd(m_oTabs.Item(i));
         m_sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
-        const RECT r = TabRect(i);
+        const RECT r = m_oLayout.TabRect(i);
         const bool bSlanted = A || i == 1;
         if (bSlanted) {
             DrawSlantedLines(*m_oTabDC, r, A ? RGB(127, 157, 185) : kBtnShadow,
@@ -67,7 +67,7 @@ void zrMDITabs::DrawTabsSlanted(HWND hWnd) {
     SetGlyphFont();
     DrawSlantedButtonArea(*m_oMemDC, rc, S, face);
     for (int32_t lButton : {3, 2, 1}) {
-        if (m_lHotButton == lButton) DrawSlantedHotButton(*m_oMemDC, ButtonRect(lButton), lButton == 3);
+        if (m_lHotButton == lButton) DrawSlantedHotButton(*m_oMemDC, m_oLayout.ButtonRect(lButton), lButton == 3);
         DrawButtonGlyph(lButton, kWindowText, kBtnFace);
     }
     m_oMemDC->DrawLine(0, 0, rc.right, 0, m_lClrBorder);
