@@ -130,10 +130,13 @@ private:
     // it first, so that it never acts on a window that has gone since the
     // last draw.
     bool DropVanishedTabs();
+    void ActivateUnlessActive(int32_t h);
     void ActivateTab(long lPosition);   // the activation sequence
     void CloseActiveTab();              // the close sequence
 
     // --- mouse, scrolling and tab reordering ---
+    void TakeCapture();       // SetCapture for the MDI client
+    void GiveBackCapture();   // ReleaseCapture
     // What is under the cursor (the layout's hit test at the cursor).
     void HitTest(int32_t& lButton, int32_t& lTab);
     // The cursor in strip coordinates.
@@ -176,7 +179,7 @@ private:
     void SizeTabSurface();
     bool IsTabVisible(long lTab, const RECT& rc);
     void SetTabFont(bool bBold);
-    void DrawCaptionAndIcon(long lTab);
+    void DrawCaptionAndIcon(long lTab, const std::wstring& sCaption);
     void LayoutButtons(int32_t lWidth);
     void SetGlyphFont();
     void DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lHollowColor);
@@ -216,8 +219,6 @@ private:
     int32_t m_lPressedTab = 0;
     bool m_bDragHold = false;
     POINT m_ptDragAnchor = {};
-
-    std::wstring m_sCaption;
 
     // Colour slots filled per style by SetStyleColors (OLE colours).
     int32_t m_lClrBack = 0;

@@ -21,6 +21,17 @@ POINT CursorPos() {
 }  // namespace
 
 // ---------------------------------------------------------------------------
+// The mouse capture
+// ---------------------------------------------------------------------------
+
+// Taken for the MDI client when a button lights up or is pressed and when a
+// tab is pressed; while it is held the client's own mouse messages bring
+// the cursor over the band here.
+void zrMDITabs::TakeCapture() { SetCapture(m_hMDIClient); }
+
+void zrMDITabs::GiveBackCapture() { ReleaseCapture(); }
+
+// ---------------------------------------------------------------------------
 // Hit testing and scrolling
 // ---------------------------------------------------------------------------
 
@@ -103,7 +114,7 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
         case WM_MOUSEMOVE:
             HitTest(c, t);
             if (c == m_lHotButton) return;
-            if (m_lHotButton == 0) SetCapture(m_hMDIClient);
+            if (m_lHotButton == 0) TakeCapture();
             m_lHotButton = c;
             Redraw(m_hMDIClient);
             break;
@@ -111,7 +122,7 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
         case WM_LBUTTONDOWN:
             HitTest(c, t);
             if (c > 0) {
-                if (m_lHotButton == 0) SetCapture(m_hMDIClient);
+                if (m_lHotButton == 0) TakeCapture();
                 m_lPressedButton = c;
                 m_lHotButton = c;
                 Redraw(m_hMDIClient);
@@ -119,7 +130,7 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
                 m_bDragHold = true;
                 m_lPressedTab = t;
                 m_ptDragAnchor = CursorPos();
-                SetCapture(m_hMDIClient);
+                TakeCapture();
                 ActivateTab(t);
             }
             break;
@@ -137,11 +148,7 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
                     // change the positions.
                     const int32_t h = m_oTabs.Item(t);
                     const int32_t k = m_oTabs.ColorNumber(t);
-                    HWND hActive =
-                        reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
-                    if (h != FromHwnd(hActive))
-                        SendMessageW(m_hMDIClient, WM_MDIACTIVATE,
-                                     reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
+                    ActivateUnlessActive(h);
                     RaiseTabClick(h, iButton, pt.x, pt.y);
                     int32_t lColor = ClickColorOf(k);
                     RaiseColorChanged(lColor);
@@ -207,7 +214,7 @@ void zrMDITabs::OnClientMouseMove() {
     if (m_lHotButton > 0 || m_lPressedButton > 0) {
         HitTest(c, t);
         if (c != m_lHotButton) {
-            if (c == 0 && m_lPressedButton == 0) ReleaseCapture();
+            if (c == 0 && m_lPressedButton == 0) GiveBackCapture();
             m_lHotButton = c;
             Redraw(m_hMDIClient);
         }
@@ -221,7 +228,7 @@ void zrMDITabs::OnClientLButtonDown() {
     DropVanishedTabs();
     HitTest(c, t);
     if (c < 1) return;
-    SetCapture(m_hMDIClient);
+    TakeCapture();
     m_lPressedButton = c;
     m_lHotButton = c;
     if (c == 1) {
@@ -259,10 +266,8 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
         const int32_t hClicked = t > 0 ? m_oTabs.Item(t) : 0;
         const int32_t kClicked = t > 0 ? m_oTabs.ColorNumber(t) : 0;
         const int32_t h = m_oTabs.Item(m_lPressedTab);
-        HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
-        if (h != FromHwnd(hActive))
-            SendMessageW(m_hMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
-        ReleaseCapture();
+        ActivateUnlessActive(h);
+        GiveBackCapture();
         m_lPressedTab = 0;
         const int16_t iButton = uMsg == WM_LBUTTONUP ? 1 : 2;
         if (t > 0) {
@@ -275,12 +280,12 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
     }
 
     if (m_lPressedButton >= 1) {
-        ReleaseCapture();
+        GiveBackCapture();
         m_lPressedButton = 0;
         m_lHotButton = 0;
         HitTest(c, t);
         if (c == 3) CloseActiveTab();
-        ReleaseCapture();
+        GiveBackCapture();
         Redraw(m_hMDIClient);
     }
 }

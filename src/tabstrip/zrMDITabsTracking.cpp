@@ -191,7 +191,7 @@ void zrMDITabs::TabRemoved(long lPosition, HWND hWnd) {
         m_lPressedTab = 0;
         m_bDragHold = false;
         if (m_lPressedButton == 0 && m_lHotButton == 0 && GetCapture() == m_hMDIClient)
-            ReleaseCapture();
+            GiveBackCapture();
     }
 }
 
@@ -223,6 +223,13 @@ void zrMDITabs::AddFoundWindow(HWND hWnd) {
 // MDI command sequences
 // ---------------------------------------------------------------------------
 
+// Activates the window h unless the MDI client reports it active already.
+void zrMDITabs::ActivateUnlessActive(int32_t h) {
+    HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
+    if (h != FromHwnd(hActive))
+        SendMessageW(m_hMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
+}
+
 // Activates the child of tab position lPosition with the client's redraw
 // suspended, then repaints the client, its children and the band.
 void zrMDITabs::ActivateTab(long lPosition) {
@@ -230,9 +237,7 @@ void zrMDITabs::ActivateTab(long lPosition) {
     // client with its redraw switched off.
     const int32_t h = m_oTabs.Item(lPosition);
     SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
-    HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
-    if (h != FromHwnd(hActive))
-        SendMessageW(m_hMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
+    ActivateUnlessActive(h);
     SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(m_hMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     SetFocus(m_hMDIClient);

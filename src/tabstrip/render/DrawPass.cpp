@@ -91,7 +91,7 @@ long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
     if (m_oFont) m_oFont.As(&pFont);
     for (long i = 1; i <= n; ++i) {
         const HWND hTab = ToHwnd(m_oTabs.Item(i));
-        m_sCaption = modSystem::GetWindowCaption(hTab);
+        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
         const bool bActive = (hTab == hActive);
         if (bActive) lActive = i;
         if (pFont) pFont->put_Bold(bActive ? TRUE : FALSE);
@@ -103,7 +103,7 @@ long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
         r.left = x;
         r.top = 3;
         r.bottom = m_lStripHeight - 2;
-        r.right = r.left + m_oTabDC->TextWidth(m_sCaption) + 12;
+        r.right = r.left + m_oTabDC->TextWidth(sCaption) + 12;
         if (m_bDrawIcons) r.right += 20;
         x = r.right - lShared;
     }
@@ -146,15 +146,15 @@ void zrMDITabs::SetTabFont(bool bBold) {
     m_oTabDC->Font(m_oFont.Get());
 }
 
-void zrMDITabs::DrawCaptionAndIcon(long lTab) {
+void zrMDITabs::DrawCaptionAndIcon(long lTab, const std::wstring& sCaption) {
     const RECT r = m_oLayout.TabRect(lTab);
-    const int32_t th = m_oTabDC->TextHeight(m_sCaption);
+    const int32_t th = m_oTabDC->TextHeight(sCaption);
     int32_t lTop = static_cast<int32_t>(
         std::nearbyint((r.bottom - r.top) / 2.0 - th / 2.0 + r.top));
     int32_t lLeft = m_bDrawIcons ? r.left + 20 : r.left;
     int32_t lRight = r.right;
     int32_t lBottom = r.bottom;
-    m_oTabDC->DrawText(m_sCaption, lLeft, lTop, lRight, lBottom, DT_CENTER);
+    m_oTabDC->DrawText(sCaption, lLeft, lTop, lRight, lBottom, DT_CENTER);
     if (!m_bDrawIcons) return;
     Microsoft::WRL::ComPtr<IPictureDisp> oIcon = GetTabIcon(ToHwnd(m_oTabs.Item(lTab)));
     if (oIcon) m_oTabDC->DrawPicture(oIcon.Get(), r.left + 5, r.top + 3, 16, 16, false, -1, -1);

@@ -61,7 +61,7 @@ void zrMDITabs::DrawTabsColored(HWND hWnd) {
     for (long i = 1; i <= n; ++i) {
         if (!IsTabVisible(i, rc)) continue;
         const HWND hTab = ToHwnd(m_oTabs.Item(i));
-        m_sCaption = modSystem::GetWindowCaption(hTab);
+        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
         const RECT r = m_oLayout.TabRect(i);
         // Read at every tab: a ColorChanged handler may have changed the table.
@@ -81,7 +81,7 @@ void zrMDITabs::DrawTabsColored(HWND hWnd) {
             const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
             DrawFocusRect(m_oTabDC->hDc(), &rcFocus);
         }
-        DrawCaptionAndIcon(i);
+        DrawCaptionAndIcon(i, sCaption);
     }
 
     LayoutButtons(rc.right);

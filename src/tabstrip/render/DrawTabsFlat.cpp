@@ -74,7 +74,7 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
     for (long i = 1; i <= n; ++i) {
         if (!IsTabVisible(i, rc)) continue;
         const HWND hTab = ToHwnd(m_oTabs.Item(i));
-        m_sCaption = modSystem::GetWindowCaption(hTab);
+        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
         const RECT r = m_oLayout.TabRect(i);
         const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
@@ -100,7 +100,7 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
             SetTabFont(false);
             m_oTabDC->DrawLine(R, T + 2, R, B - 2, m_lClrSeparator);
         }
-        DrawCaptionAndIcon(i);
+        DrawCaptionAndIcon(i, sCaption);
     }
 
     LayoutButtons(W);

@@ -115,7 +115,7 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
     for (long i = 1; i <= n; ++i) {
         if (!IsTabVisible(i, rc)) continue;
         const HWND hTab = ToHwnd(m_oTabs.Item(i));
-        m_sCaption = modSystem::GetWindowCaption(hTab);
+        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
         if (A) {
             // Kept widened until the next pass, so hit testing sees it.
@@ -133,7 +133,7 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
             const RECT rcFocus = {r.left + 4, r.top + 2, r.right - 5, r.bottom - 3};
             DrawFocusRect(m_oTabDC->hDc(), &rcFocus);
         }
-        DrawCaptionAndIcon(i);
+        DrawCaptionAndIcon(i, sCaption);
     }
 
     LayoutButtons(W);
