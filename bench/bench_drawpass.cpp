@@ -3,6 +3,7 @@
 // holding as many items and painting into a memory DC (WM_PRINTCLIENT).
 #include "zrMDITabs.h"
 #include "zrMDITabsSite.h"
+#include "zrMDITabsTestAccess.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -10,12 +11,6 @@
 
 #include <cstdio>
 #include <vector>
-
-// The benchmark drives the control's draw entry directly.
-struct zrMDITabsTestAccess {
-    static void Redraw(zrMDITabs& o) { o.Redraw(o.m_hMDIClient); }
-    static long TabCount(zrMDITabs& o) { return o.m_cTabs.Count(); }
-};
 
 namespace {
 

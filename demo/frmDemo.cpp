@@ -3,22 +3,10 @@
 #include "frmDemo.h"
 
 #include "frmDemoPage.h"
+#include "zrMDITabsTestAccess.h"
 
 #include <cstdarg>
 #include <cstdio>
-
-// The demo reads the control's layout and mouse state for its log.
-struct zrMDITabsTestAccess {
-    static const std::vector<RECT>& TabRects(zrMDITabs& o) { return o.m_uTabRects; }
-    static const KeyedCollection<int32_t>& Tabs(zrMDITabs& o) { return o.m_cTabs; }
-    static const RECT& CloseRect(zrMDITabs& o) { return o.m_rcClose; }
-    static const RECT& ScrollRightRect(zrMDITabs& o) { return o.m_rcScrollRight; }
-    static const RECT& ScrollLeftRect(zrMDITabs& o) { return o.m_rcScrollLeft; }
-    static int32_t Scroll(zrMDITabs& o) { return o.m_lScroll; }
-    static int32_t HotButton(zrMDITabs& o) { return o.m_lHotButton; }
-    static int32_t PressedButton(zrMDITabs& o) { return o.m_lPressedButton; }
-    static int32_t PressedTab(zrMDITabs& o) { return o.m_lPressedTab; }
-};
 
 namespace {
 
@@ -245,8 +233,8 @@ std::string frmDemo::StateLine() {
     }
     s += " rects=";
     const auto& rects = A::TabRects(o);
-    for (size_t i = 1; i < rects.size(); ++i) {
-        wsprintfA(buf, i > 1 ? ",%d:%d" : "%d:%d", rects[i].left, rects[i].right);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        wsprintfA(buf, i > 0 ? ",%d:%d" : "%d:%d", rects[i].left, rects[i].right);
         s += buf;
     }
     const RECT& c = A::CloseRect(o);

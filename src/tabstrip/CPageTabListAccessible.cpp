@@ -2,6 +2,8 @@
 // order, hit testing, the selected and focused tab, and the enumeration.
 #include "CPageTabListAccessible.h"
 
+#include "Owners.h"
+
 #include "CBandItemAccessible.h"
 #include "CTabStripAccessible.h"
 
@@ -59,7 +61,7 @@ HRESULT CPageTabListAccessible::FindChild(const VARIANT& varChild, ComPtr<IAcces
     if (!ChildIdOf(varChild, lId)) return E_INVALIDARG;
     CAccessibleBase* p = NewChildOfId(m_oLink, *pBand, lId);
     if (!p) return E_INVALIDARG;
-    pChild.Attach(static_cast<IAccessible*>(p));
+    pChild = AdoptNew<IAccessible>(p);  // takes over the new object's reference
     return S_OK;
 }
 

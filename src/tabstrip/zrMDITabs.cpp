@@ -139,8 +139,6 @@ zrMDITabs::~zrMDITabs() {
     }
 }
 
-std::wstring zrMDITabs::TabKey(int32_t h) { return std::to_wstring(h) + L"H"; }
-
 void zrMDITabs::UserControl_Initialize() {
     // The control's own design-time font and the default tab picture.
     FONTDESC fd = {};
@@ -239,8 +237,7 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
         m_oTimer->Interval(50);
         m_oTimer->Enabled(VARIANT_FALSE);
 
-        m_cTabs.Clear();
-        m_cColorIndex.Clear();
+        m_oTabs.Clear();
 
         m_hMDIClient = FindWindowExA(m_pContainer->hWnd(), nullptr, "MDIClient", nullptr);
         if (m_hMDIClient) {

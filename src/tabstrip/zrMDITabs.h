@@ -4,14 +4,15 @@
 // keyboard, and its events (IzrMDITabsEvents).
 #pragma once
 
+#include "CBandLayout.h"
 #include "CEasySubclass_v1.h"
 #include "CPageWatch.h"
 #include "CMemoryDC.h"
+#include "CTabList.h"
 #include "CTimer.h"
 #include "ISubclassingSink.h"
 #include "ITabBand.h"
 #include "IzrMDITabsContainer.h"
-#include "KeyedCollection.h"
 #include "modSystem.h"
 
 #include <windows.h>
@@ -41,7 +42,8 @@ protected:
 
 class zrMDITabs : public ISubclassingSink,
                   public modSystem::IFoundWindowSink,
-                  public ITabBand {
+                  public ITabBand,
+                  private CTabList::ISink {
 public:
     // Creation: a new control with one reference, sited in pContainer (which
     // must outlive it or see UserControl_Terminate first).
@@ -122,11 +124,8 @@ private:
     explicit zrMDITabs(IzrMDITabsContainer* pContainer);
     virtual ~zrMDITabs();
 
-    // Handles are 32-bit; the collections hold them as int32_t.
-    static HWND ToHwnd(int32_t h) { return reinterpret_cast<HWND>(static_cast<intptr_t>(h)); }
-    static int32_t FromHwnd(HWND h) { return static_cast<int32_t>(reinterpret_cast<intptr_t>(h)); }
-    // Key of a tab: the handle as signed decimal text followed by "H".
-    static std::wstring TabKey(int32_t h);
+    static HWND ToHwnd(int32_t h) { return CTabList::ToHwnd(h); }
+    static int32_t FromHwnd(HWND h) { return CTabList::FromHwnd(h); }
 
     void UserControl_Initialize();
     void CreateDefaultPicture();
@@ -152,24 +151,31 @@ private:
     void ReleaseRedraw() { --m_lRedrawHold; }
 
     // --- MDI child tracking ---
+    // Enumerates the MDI client's descendants into m_cFound and brings the
+    // tab list in line with them.
     void SyncTabs();
-    // Removes tab position i from the tab list and the colour list (and, with
-    // bLayout, from the layout of the last draw), keeping m_lPressedTab on
-    // the tab it names; a drag whose own tab goes ends there.
-    void RemoveTab(long i, bool bLayout);
+    // CTabList::ISink: the page watch follows the tabs, and m_lPressedTab
+    // stays on the tab it names; a drag whose own tab goes ends there.
+    void TabAdded(HWND hWnd) override;
+    void TabRemoved(long lPosition, HWND hWnd) override;
     // Takes the tabs of windows that no longer exist out of the list and the
     // layout, then draws; true when there were any. The mouse handling calls
     // it first, so that it never acts on a window that has gone since the
     // last draw.
     bool DropVanishedTabs();
-    static bool KeyExists(const KeyedCollection<int32_t>& cCollection, const std::wstring& sKey);
+    void ActivateUnlessActive(int32_t h);
     void ActivateTab(long lPosition);   // the activation sequence
     void CloseActiveTab();              // the close sequence
 
     // --- mouse, scrolling and tab reordering ---
+    void TakeCapture();       // SetCapture for the MDI client
+    void GiveBackCapture();   // ReleaseCapture
+    // What is under the cursor (the layout's hit test at the cursor).
     void HitTest(int32_t& lButton, int32_t& lTab);
-    bool CanScrollLeft();
-    bool CanScrollRight();
+    // The cursor in strip coordinates.
+    POINT CursorInStrip() const;
+    bool CanScrollLeft() const { return m_oLayout.CanScrollLeft(); }
+    bool CanScrollRight() const { return m_oLayout.CanScrollRight(); }
     void ScrollLeft();
     void ScrollRight();
     void ClampScroll();
@@ -182,13 +188,6 @@ private:
     void OnClientLButtonDown();
     void OnClientButtonUp(int32_t uMsg);
     void m_oTimer_Timer();
-    // Number of entries of m_uTabRects laid out by the last draw.
-    long TabRectCount() const {
-        return m_uTabRects.empty() ? 0 : static_cast<long>(m_uTabRects.size()) - 1;
-    }
-    // Entry i of m_uTabRects; throws std::out_of_range when the last draw
-    // did not lay out position i.
-    const RECT& TabRect(long i) const;
 
     // --- the band's tooltip, accessible objects and events (zrMDITabsBand.cpp) ---
     // Made when the subclassers are attached, gone at termination (the link
@@ -225,14 +224,12 @@ private:
     void SizeWindowSurface(const RECT& rc);
     long LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared);
     bool OnActiveTabChanged(HWND hActive, long lActive, const RECT& rc);
-    void ScrollIntoView(long lTab, const RECT& rc);
     void SizeTabSurface();
     bool IsTabVisible(long lTab, const RECT& rc);
     void SetTabFont(bool bBold);
-    void DrawCaptionAndIcon(long lTab);
+    void DrawCaptionAndIcon(long lTab, const std::wstring& sCaption);
     void LayoutButtons(int32_t lWidth);
     void SetGlyphFont();
-    const RECT& ButtonRect(int32_t lButton) const;
     void DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lHollowColor);
     void ComposeBand(HDC hWindowDC, const RECT& rc, bool bTabs);
     // ------------------------------------------------------------------
@@ -260,29 +257,19 @@ private:
     int32_t m_lStripHeight = 0;
     bool m_bFrameActive = false;
 
-    KeyedCollection<int32_t> m_cTabs;        // window handles, keyed "<handle>H"
-    KeyedCollection<int32_t> m_cColorIndex;  // colour number 1..8, same keys
+    CTabList m_oTabs{this};                  // the tabs: window and colour number
     KeyedCollection<int32_t> m_cFound;       // windows of the last enumeration
-    int32_t m_lNextColor = 0;
     int32_t m_lColors[8] = {};
 
-    // Used 1-based: entry i is the rectangle of tab position i; entry 0 is
-    // unused. A draw that lays out n tabs assigns n + 1 entries.
-    std::vector<RECT> m_uTabRects;
-    RECT m_rcScrollLeft = {};
-    RECT m_rcScrollRight = {};
-    RECT m_rcClose = {};
-    int32_t m_lButtonsWidth = 0;
-    int32_t m_lScroll = 0;
-    HWND m_hLastActive = nullptr;
+    // Where the last draw put the tabs and buttons, the scroll offset and
+    // the active child of that draw.
+    CBandLayout m_oLayout{m_oTabs};
 
     int32_t m_lHotButton = 0;      // 0 none, 1 scroll left, 2 scroll right, 3 close
     int32_t m_lPressedButton = 0;
     int32_t m_lPressedTab = 0;
     bool m_bDragHold = false;
     POINT m_ptDragAnchor = {};
-
-    std::wstring m_sCaption;
 
     // Colour slots filled per style by SetStyleColors (OLE colours).
     int32_t m_lClrBack = 0;

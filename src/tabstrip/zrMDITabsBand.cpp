@@ -4,6 +4,8 @@
 // and the system events.
 #include "zrMDITabs.h"
 
+#include "Owners.h"
+
 #include "CBandWindowAccessible.h"
 #include "CTabBandLink.h"
 #include "CTabStripAccessible.h"
@@ -45,11 +47,11 @@ RECT zrMDITabs::BandRect() {
     return rc;
 }
 
-long zrMDITabs::TabCount() { return m_cTabs.Count(); }
+long zrMDITabs::TabCount() { return m_oTabs.Count(); }
 
 HWND zrMDITabs::TabWindow(long lTab) {
-    if (lTab < 1 || lTab > m_cTabs.Count()) return nullptr;
-    return ToHwnd(m_cTabs.Item(lTab));
+    if (lTab < 1 || lTab > m_oTabs.Count()) return nullptr;
+    return m_oTabs.Window(lTab);
 }
 
 std::wstring zrMDITabs::TabCaption(long lTab) {
@@ -63,7 +65,7 @@ std::wstring zrMDITabs::TabCaption(long lTab) {
 RECT zrMDITabs::RowArea(const RECT& rcWindow) {
     const int32_t W = rcWindow.right - rcWindow.left;
     const int32_t S = m_lStripHeight;
-    const int32_t lWidth = W - m_lButtonsWidth;
+    const int32_t lWidth = W - m_oLayout.ButtonsWidth();
     if (!IsDrawnStyle(m_lStyle) || lWidth <= 0) return RECT{};
     if (m_lStyle == 2) return RECT{0, 0, lWidth, S - 2};
     const int32_t lHeight = (m_lStyle == 0 || m_lStyle == 1) ? S - 4 : S - 2;
@@ -72,9 +74,9 @@ RECT zrMDITabs::RowArea(const RECT& rcWindow) {
 
 bool zrMDITabs::ScreenTabRect(long lTab, RECT& rc) {
     rc = RECT{};
-    if (lTab < 1 || lTab > m_cTabs.Count() || lTab > TabRectCount()) return false;
-    RECT rcTab = m_uTabRects[static_cast<size_t>(lTab)];
-    OffsetRect(&rcTab, (m_lStyle == 2 ? 0 : 2) - m_lScroll, 0);
+    if (lTab < 1 || lTab > m_oTabs.Count() || lTab > m_oLayout.TabRectCount()) return false;
+    RECT rcTab = m_oLayout.TabRect(lTab);
+    OffsetRect(&rcTab, (m_lStyle == 2 ? 0 : 2) - m_oLayout.Scroll(), 0);
     RECT rcWindow = {};
     GetWindowRect(m_hMDIClient, &rcWindow);
     const RECT rcRow = RowArea(rcWindow);
@@ -86,7 +88,7 @@ bool zrMDITabs::ScreenTabRect(long lTab, RECT& rc) {
 }
 
 // The page that the last draw showed as active.
-HWND zrMDITabs::ActiveWindow() { return m_cTabs.Count() > 0 ? m_hLastActive : nullptr; }
+HWND zrMDITabs::ActiveWindow() { return m_oTabs.Count() > 0 ? m_oLayout.LastActive() : nullptr; }
 
 bool zrMDITabs::FrameActive() { return m_bFrameActive; }
 
@@ -94,8 +96,8 @@ bool zrMDITabs::FrameActive() { return m_bFrameActive; }
 // draw that found tabs.
 bool zrMDITabs::ScreenButtonRect(int32_t lButton, RECT& rc) {
     rc = RECT{};
-    if (lButton < 1 || lButton > 3 || m_cTabs.Count() == 0 || !IsDrawnStyle(m_lStyle)) return false;
-    const RECT& rcButton = lButton == 1 ? m_rcScrollLeft : lButton == 2 ? m_rcScrollRight : m_rcClose;
+    if (lButton < 1 || lButton > 3 || m_oTabs.Count() == 0 || !IsDrawnStyle(m_lStyle)) return false;
+    const RECT& rcButton = m_oLayout.ButtonRect(lButton);
     if (IsRectEmpty(&rcButton)) return false;
     RECT rcWindow = {};
     GetWindowRect(m_hMDIClient, &rcWindow);
@@ -109,7 +111,7 @@ bool zrMDITabs::ButtonEnabled(int32_t lButton) {
         switch (lButton) {
         case 1: return CanScrollLeft();
         case 2: return CanScrollRight();
-        case 3: return m_cTabs.Count() > 0;
+        case 3: return m_oTabs.Count() > 0;
         default: return false;
         }
     } catch (...) {
@@ -123,8 +125,8 @@ bool zrMDITabs::ButtonEnabled(int32_t lButton) {
 bool zrMDITabs::SelectTab(long lTab) {
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
-        if (!m_oMemDC || lTab < 1 || lTab > m_cTabs.Count()) return false;
-        if (!IsWindow(ToHwnd(m_cTabs.Item(lTab)))) return false;
+        if (!m_oMemDC || lTab < 1 || lTab > m_oTabs.Count()) return false;
+        if (!IsWindow(m_oTabs.Window(lTab))) return false;
         ActivateTab(lTab);
         return true;
     } catch (...) {
@@ -136,7 +138,7 @@ bool zrMDITabs::SelectTab(long lTab) {
 bool zrMDITabs::PressButton(int32_t lButton) {
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
-        if (!m_oMemDC || m_cTabs.Count() == 0) return false;
+        if (!m_oMemDC || m_oTabs.Count() == 0) return false;
         DropVanishedTabs();
         switch (lButton) {
         case 1:
@@ -216,9 +218,9 @@ void zrMDITabs::OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wP
     if (!m_oBandLink || !m_oBandLink->Band()) return;
     Microsoft::WRL::ComPtr<IAccessible> pObject;
     if (lParam == static_cast<int32_t>(OBJID_CLIENT)) {
-        pObject.Attach(CTabStripAccessible::New(m_oBandLink));
+        pObject = AdoptNew<IAccessible>(CTabStripAccessible::New(m_oBandLink));
     } else if (lParam == static_cast<int32_t>(OBJID_WINDOW)) {
-        pObject.Attach(CBandWindowAccessible::New(m_oBandLink));
+        pObject = AdoptNew<IAccessible>(CBandWindowAccessible::New(m_oBandLink));
     }
     if (!pObject) return;
     const LRESULT lResult =

@@ -10,14 +10,10 @@
 // counted. Without an active page the first (or last) tab is taken.
 void zrMDITabs::ActivateNextTab(bool bForward) {
     SyncTabs();
-    const long n = m_cTabs.Count();
+    const long n = m_oTabs.Count();
     if (n == 0) return;
-    const int32_t hActive =
-        FromHwnd(reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0)));
-    long lActive = 0;
-    for (long i = 1; i <= n && lActive == 0; ++i) {
-        if (m_cTabs.Item(i) == hActive) lActive = i;
-    }
+    const long lActive =
+        m_oTabs.Position(reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0)));
     long lNext;
     if (lActive == 0) {
         lNext = bForward ? 1 : n;

@@ -12,10 +12,6 @@ namespace {
 const int32_t kScrollStep = 33;
 const int32_t kDragMargin = 3;  // drop targets just outside the first and last tab
 
-bool Contains(const RECT& rc, int32_t x, int32_t y) {
-    return x >= rc.left && x <= rc.right && y >= rc.top && y <= rc.bottom;
-}
-
 POINT CursorPos() {
     POINT pt = {};
     GetCursorPos(&pt);
@@ -24,80 +20,53 @@ POINT CursorPos() {
 
 }  // namespace
 
-const RECT& zrMDITabs::TabRect(long i) const {
-    if (i < 1 || i > TabRectCount()) throw std::out_of_range("tab not laid out");
-    return m_uTabRects[static_cast<size_t>(i)];
-}
+// ---------------------------------------------------------------------------
+// The mouse capture
+// ---------------------------------------------------------------------------
+
+// Taken for the MDI client when a button lights up or is pressed and when a
+// tab is pressed; while it is held the client's own mouse messages bring
+// the cursor over the band here.
+void zrMDITabs::TakeCapture() { SetCapture(m_hMDIClient); }
+
+void zrMDITabs::GiveBackCapture() { ReleaseCapture(); }
 
 // ---------------------------------------------------------------------------
 // Hit testing and scrolling
 // ---------------------------------------------------------------------------
 
-// The button code and tab position under the cursor. Over a button the tab
-// position is -1; a disabled scroll button gives code 0. Edges count as
-// inside, so of two tabs sharing a column the lower position wins.
-void zrMDITabs::HitTest(int32_t& lButton, int32_t& lTab) {
+POINT zrMDITabs::CursorInStrip() const {
     POINT pt = CursorPos();
     ScreenToClient(m_hMDIClient, &pt);
-    int32_t x = pt.x + 2;
-    const int32_t y = pt.y + m_lStripHeight;
-
-    if (Contains(m_rcClose, x, y)) {
-        lButton = 3;
-        lTab = -1;
-    } else if (Contains(m_rcScrollRight, x, y)) {
-        lButton = CanScrollRight() ? 2 : 0;
-        lTab = -1;
-    } else if (Contains(m_rcScrollLeft, x, y)) {
-        lButton = CanScrollLeft() ? 1 : 0;
-        lTab = -1;
-    } else {
-        lButton = 0;
-        x += m_lScroll;
-        lTab = 0;
-        for (long i = 1; i <= m_cTabs.Count(); ++i) {
-            if (Contains(TabRect(i), x, y)) {
-                lTab = i;
-                break;
-            }
-        }
-    }
+    pt.x += 2;
+    pt.y += m_lStripHeight;
+    return pt;
 }
 
-bool zrMDITabs::CanScrollLeft() { return m_lScroll > 0; }
-
-// True while the last tab still reaches under the buttons.
-bool zrMDITabs::CanScrollRight() {
-    if (m_cTabs.Count() == 0) return false;
-    const int32_t r = TabRect(m_cTabs.Count()).right;
-    return r - m_lScroll + 1 > m_rcScrollLeft.left;
+void zrMDITabs::HitTest(int32_t& lButton, int32_t& lTab) {
+    const CBandHit hit = m_oLayout.HitTest(CursorInStrip());
+    lButton = hit.lButton;
+    lTab = hit.lTab;
 }
 
 void zrMDITabs::ScrollLeft() {
-    m_lScroll -= kScrollStep;
-    if (m_lScroll < 0) m_lScroll = 0;
+    int32_t lScroll = m_oLayout.Scroll() - kScrollStep;
+    if (lScroll < 0) lScroll = 0;
+    m_oLayout.SetScroll(lScroll);
     Redraw(m_hMDIClient);
 }
 
 void zrMDITabs::ScrollRight() {
-    m_lScroll += kScrollStep;
+    m_oLayout.SetScroll(m_oLayout.Scroll() + kScrollStep);
     ClampScroll();
-    if (m_lScroll < 0) m_lScroll = 0;
+    if (m_oLayout.Scroll() < 0) m_oLayout.SetScroll(0);
     Redraw(m_hMDIClient);
 }
 
-// Keeps the last tab from scrolling further left than the buttons' edge.
 void zrMDITabs::ClampScroll() {
-    if (m_cTabs.Count() == 0) return;
     RECT rcWindow = {};
     GetWindowRect(m_hMDIClient, &rcWindow);
-    const int32_t v = (rcWindow.right - rcWindow.left) - 49;
-    const int32_t r = TabRect(m_cTabs.Count()).right;
-    if (r < v) {
-        m_lScroll = 0;
-    } else if (r > v && r - m_lScroll < v) {
-        m_lScroll = r - v;
-    }
+    m_oLayout.ClampScroll(rcWindow.right - rcWindow.left);
 }
 
 // ---------------------------------------------------------------------------
@@ -107,33 +76,9 @@ void zrMDITabs::ClampScroll() {
 // Moves the tab at lFrom to lTo; the others keep their order, every tab its
 // colour, and m_lPressedTab follows the moved tab.
 void zrMDITabs::MoveTab(long lFrom, long lTo) {
-    const long n = m_cTabs.Count();
-    if (lFrom == lTo || lFrom < 1 || lFrom > n || lTo < 1 || lTo > n) return;
-
-    KeyedCollection<int32_t> cTabs, cColors;
-    auto copy = [&](long i) {
-        const int32_t h = m_cTabs.Item(i);
-        const std::wstring k = TabKey(h);
-        cTabs.Add(h, k);
-        cColors.Add(m_cColorIndex.Item(i), k);
-    };
-    if (lTo < lFrom) {
-        for (long i = 1; i <= lTo - 1; ++i)
-            if (i != lFrom) copy(i);
-        copy(lFrom);
-        m_lPressedTab = cTabs.Count();
-        for (long i = lTo; i <= n; ++i)
-            if (i != lFrom) copy(i);
-    } else {
-        for (long i = 1; i <= lTo; ++i)
-            if (i != lFrom) copy(i);
-        copy(lFrom);
-        m_lPressedTab = cTabs.Count();
-        for (long i = lTo + 1; i <= n; ++i)
-            if (i != lFrom) copy(i);
-    }
-    m_cTabs = cTabs;
-    m_cColorIndex = cColors;
+    const long lMoved = m_oTabs.Move(lFrom, lTo);
+    if (lMoved == 0) return;
+    m_lPressedTab = lMoved;
     Redraw(m_hMDIClient);
     m_bDragHold = true;
     m_ptDragAnchor = CursorPos();
@@ -170,7 +115,7 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
         case WM_MOUSEMOVE:
             HitTest(c, t);
             if (c == m_lHotButton) return;
-            if (m_lHotButton == 0) SetCapture(m_hMDIClient);
+            if (m_lHotButton == 0) TakeCapture();
             m_lHotButton = c;
             Redraw(m_hMDIClient);
             break;
@@ -178,7 +123,7 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
         case WM_LBUTTONDOWN:
             HitTest(c, t);
             if (c > 0) {
-                if (m_lHotButton == 0) SetCapture(m_hMDIClient);
+                if (m_lHotButton == 0) TakeCapture();
                 m_lPressedButton = c;
                 m_lHotButton = c;
                 Redraw(m_hMDIClient);
@@ -186,7 +131,7 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
                 m_bDragHold = true;
                 m_lPressedTab = t;
                 m_ptDragAnchor = CursorPos();
-                SetCapture(m_hMDIClient);
+                TakeCapture();
                 ActivateTab(t);
             }
             break;
@@ -202,13 +147,9 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
                 if (t > 0) {
                     // Read before the activation: the draws it runs may
                     // change the positions.
-                    const int32_t h = m_cTabs.Item(t);
-                    const int32_t k = m_cColorIndex.Item(t);
-                    HWND hActive =
-                        reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
-                    if (h != FromHwnd(hActive))
-                        SendMessageW(m_hMDIClient, WM_MDIACTIVATE,
-                                     reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
+                    const int32_t h = m_oTabs.Item(t);
+                    const int32_t k = m_oTabs.ColorNumber(t);
+                    ActivateUnlessActive(h);
                     RaiseTabClick(h, iButton, pt.x, pt.y);
                     int32_t lColor = ClickColorOf(k);
                     RaiseColorChanged(lColor);
@@ -238,7 +179,7 @@ void zrMDITabs::OnClientMouseMove() {
             if (t == m_lPressedTab) {
                 m_bDragHold = false;
             } else {
-                const RECT& rcPressed = TabRect(m_lPressedTab);
+                const RECT& rcPressed = m_oLayout.TabRect(m_lPressedTab);
                 const int32_t w = rcPressed.right - rcPressed.left;
                 // |dx| <= w / 2, exactly
                 if (2 * std::abs(p.x - m_ptDragAnchor.x) <= w) return;
@@ -247,12 +188,12 @@ void zrMDITabs::OnClientMouseMove() {
         }
         POINT q = p;
         ScreenToClient(m_hMDIClient, &q);
-        const int32_t x = q.x + m_lScroll;
+        const int32_t x = q.x + m_oLayout.Scroll();
         const int32_t y = q.y + m_lStripHeight;
-        const RECT& rcFirst = TabRect(1);
+        const RECT& rcFirst = m_oLayout.TabRect(1);
         if (y > rcFirst.top && y < rcFirst.bottom) {
-            const long n = m_cTabs.Count();
-            const RECT& rcLast = TabRect(n);
+            const long n = m_oTabs.Count();
+            const RECT& rcLast = m_oLayout.TabRect(n);
             long g = 0;
             if (rcFirst.left - kDragMargin < x && x < rcFirst.left) {
                 g = 1;
@@ -260,7 +201,7 @@ void zrMDITabs::OnClientMouseMove() {
                 g = n;
             } else {
                 for (long i = 1; i <= n; ++i) {
-                    const RECT& rc = TabRect(i);
+                    const RECT& rc = m_oLayout.TabRect(i);
                     if (rc.left <= x && x <= rc.right) {
                         g = i;
                         break;
@@ -275,7 +216,7 @@ void zrMDITabs::OnClientMouseMove() {
     if (m_lHotButton > 0 || m_lPressedButton > 0) {
         HitTest(c, t);
         if (c != m_lHotButton) {
-            if (c == 0 && m_lPressedButton == 0) ReleaseCapture();
+            if (c == 0 && m_lPressedButton == 0) GiveBackCapture();
             m_lHotButton = c;
             Redraw(m_hMDIClient);
         }
@@ -290,7 +231,7 @@ void zrMDITabs::OnClientLButtonDown() {
     DropVanishedTabs();
     HitTest(c, t);
     if (c < 1) return;
-    SetCapture(m_hMDIClient);
+    TakeCapture();
     m_lPressedButton = c;
     m_lHotButton = c;
     if (c == 1) {
@@ -325,13 +266,11 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
         HitTest(c, t);
         // The clicked tab is the one under the cursor now, read before the
         // activation, whose draws may change the positions.
-        const int32_t hClicked = t > 0 ? m_cTabs.Item(t) : 0;
-        const int32_t kClicked = t > 0 ? m_cColorIndex.Item(t) : 0;
-        const int32_t h = m_cTabs.Item(m_lPressedTab);
-        HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
-        if (h != FromHwnd(hActive))
-            SendMessageW(m_hMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
-        ReleaseCapture();
+        const int32_t hClicked = t > 0 ? m_oTabs.Item(t) : 0;
+        const int32_t kClicked = t > 0 ? m_oTabs.ColorNumber(t) : 0;
+        const int32_t h = m_oTabs.Item(m_lPressedTab);
+        ActivateUnlessActive(h);
+        GiveBackCapture();
         m_lPressedTab = 0;
         const int16_t iButton = uMsg == WM_LBUTTONUP ? 1 : 2;
         if (t > 0) {
@@ -344,12 +283,12 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
     }
 
     if (m_lPressedButton >= 1) {
-        ReleaseCapture();
+        GiveBackCapture();
         m_lPressedButton = 0;
         m_lHotButton = 0;
         HitTest(c, t);
         if (c == 3) CloseActiveTab();
-        ReleaseCapture();
+        GiveBackCapture();
         Redraw(m_hMDIClient);
     }
 }

@@ -177,40 +177,26 @@ void zrMDITabs::SyncTabs() {
         EnumChildWindows(m_hMDIClient, modSystem::EnumChildProc,
                          reinterpret_cast<LPARAM>(static_cast<modSystem::IFoundWindowSink*>(this)));
     }
-    for (long i = 1; i <= m_cFound.Count(); ++i) {
-        const int32_t h = m_cFound.Item(i);
-        const std::wstring k = TabKey(h);
-        if (!KeyExists(m_cTabs, k)) {
-            m_cTabs.Add(h, k);
-            m_lNextColor = m_lNextColor + 1;
-            if (m_lNextColor > 8) m_lNextColor = 1;
-            m_cColorIndex.Add(m_lNextColor, k);
-            if (m_oPageWatch) m_oPageWatch->Watch(ToHwnd(h));
-        }
-    }
-    for (long i = m_cTabs.Count(); i >= 1; --i) {
-        const std::wstring k = TabKey(m_cTabs.Item(i));
-        if (!KeyExists(m_cFound, k)) RemoveTab(i, false);
-    }
+    m_oTabs.Sync(m_cFound);
+}
+
+void zrMDITabs::TabAdded(HWND hWnd) {
+    if (m_oPageWatch) m_oPageWatch->Watch(hWnd);
 }
 
 // A draw can run in the middle of a drag (a page activated or closed while
 // the button is held): the pressed position follows its tab as the tabs
 // before it go. When the dragged tab itself goes the drag is over, and the
 // capture it took is given back unless a button still holds it.
-void zrMDITabs::RemoveTab(long i, bool bLayout) {
-    if (m_oPageWatch) m_oPageWatch->Unwatch(ToHwnd(m_cTabs.Item(i)));
-    m_cTabs.Remove(i);
-    m_cColorIndex.Remove(i);
-    if (bLayout && i <= TabRectCount())
-        m_uTabRects.erase(m_uTabRects.begin() + static_cast<std::ptrdiff_t>(i));
-    if (i < m_lPressedTab) {
+void zrMDITabs::TabRemoved(long lPosition, HWND hWnd) {
+    if (m_oPageWatch) m_oPageWatch->Unwatch(hWnd);
+    if (lPosition < m_lPressedTab) {
         --m_lPressedTab;
-    } else if (i == m_lPressedTab) {
+    } else if (lPosition == m_lPressedTab) {
         m_lPressedTab = 0;
         m_bDragHold = false;
         if (m_lPressedButton == 0 && m_lHotButton == 0 && GetCapture() == m_hMDIClient)
-            ReleaseCapture();
+            GiveBackCapture();
     }
 }
 
@@ -220,15 +206,11 @@ void zrMDITabs::RemoveTab(long i, bool bLayout) {
 // once, so that the other tabs are still hit where they are shown, and the
 // band is drawn again without it.
 bool zrMDITabs::DropVanishedTabs() {
-    bool bDropped = false;
-    for (long i = m_cTabs.Count(); i >= 1; --i) {
-        if (!IsWindow(ToHwnd(m_cTabs.Item(i)))) {
-            RemoveTab(i, true);
-            bDropped = true;
-        }
-    }
-    if (bDropped) Redraw(m_hMDIClient);
-    return bDropped;
+    const std::vector<long> lGone = m_oTabs.DropVanished();
+    for (long i : lGone) m_oLayout.RemoveTab(i);
+    if (lGone.empty()) return false;
+    Redraw(m_hMDIClient);
+    return true;
 }
 
 // Called from inside EnumChildWindows, which no exception may cross; a
@@ -236,18 +218,9 @@ bool zrMDITabs::DropVanishedTabs() {
 void zrMDITabs::AddFoundWindow(HWND hWnd) {
     try {
         const int32_t h = FromHwnd(hWnd);
-        const std::wstring k = TabKey(h);
+        const std::wstring k = CTabList::TabKey(h);
         if (!m_cFound.Exists(k)) m_cFound.Add(h, k);
     } catch (...) {
-    }
-}
-
-bool zrMDITabs::KeyExists(const KeyedCollection<int32_t>& cCollection, const std::wstring& sKey) {
-    try {
-        (void)cCollection.Item(sKey);
-        return true;
-    } catch (...) {
-        return false;
     }
 }
 
@@ -255,17 +228,22 @@ bool zrMDITabs::KeyExists(const KeyedCollection<int32_t>& cCollection, const std
 // MDI command sequences
 // ---------------------------------------------------------------------------
 
+// Activates the window h unless the MDI client reports it active already.
+void zrMDITabs::ActivateUnlessActive(int32_t h) {
+    HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
+    if (h != FromHwnd(hActive))
+        SendMessageW(m_hMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
+}
+
 // Activates the child of tab position lPosition with the client's redraw
 // suspended, then repaints the client, its children and the band.
 void zrMDITabs::ActivateTab(long lPosition) {
     // Read before the suspend so that a bad position cannot leave the
     // client with its redraw switched off.
-    const int32_t h = m_cTabs.Item(lPosition);
+    const int32_t h = m_oTabs.Item(lPosition);
     HoldRedraw();
     SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
-    HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
-    if (h != FromHwnd(hActive))
-        SendMessageW(m_hMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
+    ActivateUnlessActive(h);
     SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(m_hMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     SetFocus(m_hMDIClient);
@@ -277,7 +255,7 @@ void zrMDITabs::ActivateTab(long lPosition) {
 // around it only when the last draw laid out more than one tab, so the
 // last child never goes with the client's redraw switched off.
 void zrMDITabs::CloseActiveTab() {
-    const bool bSuspend = TabRectCount() > 1;
+    const bool bSuspend = m_oLayout.TabRectCount() > 1;
     if (bSuspend) {
         HoldRedraw();  // every caller draws the band after the close
         SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);

@@ -124,7 +124,17 @@ check "$(tip_text)" "关闭" "resting on the close button shows its name"
 move $((cx - 300)) $((cy + 300))
 sleep 0.3
 
-check "$(probe do close | sed -n 's/^done //p')" 0x00000000 "the close button's default action succeeds"
+# Closing the last page ends the program, which may be gone before its
+# answer to the call is on its way: RPC_S_CALL_FAILED then, and the program
+# must have ended (checked below).
+result=$(probe do close | sed -n 's/^done //p')
+case "$result" in
+    0x00000000) pass "the close button's default action succeeds" ;;
+    0x800706BE) sleep 1
+        if alive; then fail "the close button's default action failed and the program still runs"
+        else pass "the close button's default action ended the program before it could answer"; fi ;;
+    *) fail "the close button's default action: got '$result'" ;;
+esac
 i=0
 while alive && [ $i -lt 100 ]; do
     sleep 0.1

@@ -336,7 +336,7 @@ TEST_F(RenderTest, HandlerThatClosesAWindowAndDrawsAgainStopsTheOuterPass) {
     m_events.m_onColorChanged = nullptr;
     EXPECT_TRUE(bDone);
     EXPECT_EQ(TabCount(), 2);
-    EXPECT_EQ(Access::TabRects(*m_tabs.Get()).size(), 3u);
+    EXPECT_EQ(Access::TabRects(*m_tabs.Get()).size(), 2u);
     EXPECT_EQ(TabIndex(b), 0);
     // The band shows the two remaining tabs as the inner pass drew them.
     const RECT r2 = Tab(2);
@@ -669,7 +669,7 @@ TEST_P(UnknownStyleTest, LeavesTheBandUnpainted) {
     Draw();
     for (int x : {1, 20, W() / 2, W() - 10}) EXPECT_PX(WinPx(x, 10), RGB(255, 0, 255));
     EXPECT_EQ(Access::TabRects(*m_tabs.Get()).size(), rects.size());
-    EXPECT_EQ(Access::TabRects(*m_tabs.Get())[1].right, rects[1].right);
+    EXPECT_EQ(Access::TabRects(*m_tabs.Get())[0].right, rects[0].right);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, UnknownStyleTest, ::testing::Values(5, 7, -1));
@@ -735,7 +735,7 @@ TEST_F(ScrollTest, OffsetOf30IsTheLastThatBecomesZero) {
     const RECT rcTab = Tab(2);
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "left edge " << row.lLeft);
-        RECT& r = Access::TabRects(*m_tabs.Get())[2];
+        RECT& r = Access::TabRects(*m_tabs.Get())[1];  // tab position 2
         r.left = row.lLeft;
         r.right = row.lLeft + (rcTab.right - rcTab.left);
         Access::Scroll(*m_tabs.Get()) = row.lLeft + 100;  // the tab lies left of the view

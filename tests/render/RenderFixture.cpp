@@ -154,9 +154,9 @@ int RenderTest::H() {
 }
 
 RECT RenderTest::Tab(long i) {
-    auto& rects = Access::TabRects(*m_tabs.Get());
-    EXPECT_LT(static_cast<size_t>(i), rects.size());
-    return static_cast<size_t>(i) < rects.size() ? rects[static_cast<size_t>(i)] : RECT{};
+    const CBandLayout& layout = Access::Layout(*m_tabs.Get());
+    EXPECT_TRUE(i >= 1 && i <= layout.TabRectCount()) << "tab " << i;
+    return i >= 1 && i <= layout.TabRectCount() ? layout.TabRect(i) : RECT{};
 }
 
 long RenderTest::TabCount() { return Access::Tabs(*m_tabs.Get()).Count(); }

@@ -7,6 +7,7 @@
 #include "WinTest.h"
 #include "zrMDITabs.h"
 #include "zrMDITabsSite.h"
+#include "zrMDITabsTestAccess.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -17,48 +18,6 @@
 #include <string>
 #include <vector>
 
-// Reaches the control's private state and drawing operations.
-struct zrMDITabsTestAccess {
-    using T = zrMDITabs;
-    static void Redraw(T& o) { o.Redraw(o.m_hMDIClient); }
-    static void RedrawWindow(T& o, HWND h) { o.Redraw(h); }
-    static void SetStyleColors(T& o) { o.SetStyleColors(); }
-    static Microsoft::WRL::ComPtr<IPictureDisp> GetTabIcon(T& o, HWND h) { return o.GetTabIcon(h); }
-    static void HitTest(T& o, int32_t& c, int32_t& t) { o.HitTest(c, t); }
-    static bool CanScrollLeft(T& o) { return o.CanScrollLeft(); }
-    static bool CanScrollRight(T& o) { return o.CanScrollRight(); }
-    static void ScrollIntoView(T& o, long i, const RECT& rc) { o.ScrollIntoView(i, rc); }
-
-    static std::vector<RECT>& TabRects(T& o) { return o.m_uTabRects; }
-    static KeyedCollection<int32_t>& Tabs(T& o) { return o.m_cTabs; }
-    static KeyedCollection<int32_t>& ColorIndex(T& o) { return o.m_cColorIndex; }
-    static int32_t* Colors(T& o) { return o.m_lColors; }
-    static RECT& CloseRect(T& o) { return o.m_rcClose; }
-    static RECT& ScrollRightRect(T& o) { return o.m_rcScrollRight; }
-    static RECT& ScrollLeftRect(T& o) { return o.m_rcScrollLeft; }
-    static int32_t& ButtonsWidth(T& o) { return o.m_lButtonsWidth; }
-    static int32_t& Scroll(T& o) { return o.m_lScroll; }
-    static HWND& LastActive(T& o) { return o.m_hLastActive; }
-    static int32_t& HotButton(T& o) { return o.m_lHotButton; }
-    static int32_t& PressedButton(T& o) { return o.m_lPressedButton; }
-    static bool& FrameActive(T& o) { return o.m_bFrameActive; }
-    static int32_t& StyleValue(T& o) { return o.m_lStyle; }
-    static bool& ShowFocus(T& o) { return o.m_bShowFocusRect; }
-    static CMemoryDC& MemDC(T& o) { return *o.m_oMemDC; }
-    static CMemoryDC& TabDC(T& o) { return *o.m_oTabDC; }
-    static IFontDisp* Font(T& o) { return o.m_oFont.Get(); }
-    static IPictureDisp* DefaultPicture(T& o) { return o.picDefault.Get(); }
-
-    // The twelve colour slots, in a fixed order.
-    static std::vector<int32_t> Slots(T& o) {
-        return {o.m_lClrBack,      o.m_lClrActiveTab,   o.m_lClrActiveText, o.m_lClrInactiveText,
-                o.m_lClrHighlight, o.m_lClrBorder,      o.m_lClrShadow,     o.m_lClrFace,
-                o.m_lClrGlyph,     o.m_lClrButtonLight, o.m_lClrButtonDark, o.m_lClrSeparator};
-    }
-    static int32_t& ClrBack(T& o) { return o.m_lClrBack; }
-    static int32_t& ClrBorder(T& o) { return o.m_lClrBorder; }
-    static int32_t& ClrGlyph(T& o) { return o.m_lClrGlyph; }
-};
 using Access = zrMDITabsTestAccess;
 
 // What the control raised, in order. A ColorChanged handler can be given a

@@ -23,19 +23,8 @@
 #include "frmMain.h"
 #include "frmWebBrowser.h"
 #include "zrMDITabs.h"
+#include "zrMDITabsTestAccess.h"
 
-// Where the last draw put the tabs, read on the program's thread.
-struct zrMDITabsTestAccess {
-    static std::vector<HWND> Tabs(zrMDITabs& o) {
-        std::vector<HWND> out;
-        for (long i = 1; i <= o.m_cTabs.Count(); ++i)
-            out.push_back(reinterpret_cast<HWND>(static_cast<intptr_t>(o.m_cTabs.Item(i))));
-        return out;
-    }
-    static std::vector<RECT> TabRects(zrMDITabs& o) { return o.m_uTabRects; }
-    static int32_t Scroll(zrMDITabs& o) { return o.m_lScroll; }
-    static long PassCount(zrMDITabs& o) { return o.m_lPassCount; }
-};
 using Access = zrMDITabsTestAccess;
 
 namespace {
@@ -198,7 +187,7 @@ struct Program {
         OnUi([&] {
             if (!IsWindow(hFrame) || !pMain->zrMDITabs1) return;  // the program has ended
             zrMDITabs& o = *pMain->zrMDITabs1.Get();
-            tabs = Access::Tabs(o);
+            tabs = Access::TabWindows(o);
             rects = Access::TabRects(o);
             lScroll = Access::Scroll(o);
         });
@@ -209,11 +198,11 @@ struct Program {
         std::vector<DrawnTab> out;
         for (size_t i = 0; i < tabs.size(); ++i) {
             DrawnTab t = {tabs[i], false, Look::Unknown, 0};
-            if (i + 1 < rects.size()) {
+            if (i < rects.size()) {
                 // Tab-row coordinates to the window: shown lScroll further
                 // left, one column right of the row's origin.
-                const int L = rects[i + 1].left - lScroll + 1;
-                const int R = rects[i + 1].right - lScroll + 1;
+                const int L = rects[i].left - lScroll + 1;
+                const int R = rects[i].right - lScroll + 1;
                 t.bVisible = L >= 0 && R <= band.Width() - 49;
                 int nWhite = 0, nShadow = 0, nSamples = 0;
                 for (int x = L + (R - L) / 4; x <= R - (R - L) / 4; x += 2, ++nSamples) {

@@ -207,8 +207,7 @@ TEST(BrowserEvents, BeforeNavigate2AddressInEveryForm) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.sName);
         RecordingEvents oEvents;
-        ComPtr<CWebBrowserHost> oHost;
-        oHost.Attach(new CWebBrowserHost(nullptr, &oEvents));
+        ComPtr<CWebBrowserHost> oHost = AdoptNew(new CWebBrowserHost(nullptr, &oEvents));
         VARIANT_BOOL bCancel = VARIANT_FALSE;
         VARIANT args[7];
         for (auto& v : args) VariantInit(&v);

@@ -14,17 +14,8 @@
 #include "ShellTest.h"
 #include "frmWebBrowser.h"
 
-// Reaches the tab strip's layout: where the last draw put the tabs.
-struct zrMDITabsTestAccess {
-    static std::vector<HWND> Tabs(zrMDITabs& o) {
-        std::vector<HWND> out;
-        for (long i = 1; i <= o.m_cTabs.Count(); ++i)
-            out.push_back(reinterpret_cast<HWND>(static_cast<intptr_t>(o.m_cTabs.Item(i))));
-        return out;
-    }
-    static RECT TabRect(zrMDITabs& o, long i) { return o.m_uTabRects.at(static_cast<size_t>(i)); }
-    static int32_t Scroll(zrMDITabs& o) { return o.m_lScroll; }
-};
+#include "zrMDITabsTestAccess.h"
+
 using Access = zrMDITabsTestAccess;
 
 namespace {
@@ -280,13 +271,13 @@ protected:
         // A draw brings the band up to date with the three pages.
         SendMessageW(f.hMDIClient(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(m_pPage->hWnd()), 0);
         RunLoop(f, 50);
-        std::vector<HWND> tabs = Access::Tabs(Tabs());
+        std::vector<HWND> tabs = Access::TabWindows(Tabs());
         ASSERT_EQ(3u, tabs.size());
         m_hA = tabs[0];
         m_hB = tabs[1];
         m_hC = tabs[2];
         DragTab(1, 3);
-        ASSERT_EQ((std::vector<HWND>{m_hB, m_hC, m_hA}), Access::Tabs(Tabs()))
+        ASSERT_EQ((std::vector<HWND>{m_hB, m_hC, m_hA}), Access::TabWindows(Tabs()))
             << "the drag did not reorder the tabs";
     }
     zrMDITabs& Tabs() { return *Frame().zrMDITabs1.Get(); }
@@ -294,7 +285,7 @@ protected:
     POINT OverTab(long i) {
         RECT rcClient;
         GetWindowRect(Frame().hMDIClient(), &rcClient);
-        RECT r = Access::TabRect(Tabs(), i);
+        RECT r = Access::Layout(Tabs()).TabRect(i);
         return {rcClient.left + (r.left + r.right) / 2 - Access::Scroll(Tabs()) + 2,
                 rcClient.top + 12};
     }
@@ -328,7 +319,7 @@ protected:
         long lFound = 0;
         int nFound = 0;
         for (long i = 1; i <= 3; ++i) {
-            RECT r = Access::TabRect(Tabs(), i);
+            RECT r = Access::Layout(Tabs()).TabRect(i);
             int x = (r.left + r.right) / 2 - Access::Scroll(Tabs()) + 2;
             if (GetPixel(hDC, x, r.bottom - 2) == RGB(255, 255, 255)) {
                 lFound = i;
@@ -384,7 +375,7 @@ TEST_F(PageKeysTest, StepThroughTheTabsInTheirOrder) {
         EXPECT_EQ(TabOf(step.to), DrawnActiveTab()) << "the band shows the page's tab as the active one";
         EXPECT_EQ(0, counter.nWindowSwitches) << "not the system's window order";
         // The order the drag made stays.
-        EXPECT_EQ((std::vector<HWND>{m_hB, m_hC, m_hA}), Access::Tabs(Tabs()));
+        EXPECT_EQ((std::vector<HWND>{m_hB, m_hC, m_hA}), Access::TabWindows(Tabs()));
     }
 }
 

@@ -206,7 +206,7 @@ std::vector<COLORREF> Soak::Snapshot(int32_t lStyle) {
 }
 
 void Soak::CursorToTab(long lTab) {
-    const RECT r = Access::TabRects(Tabs())[static_cast<size_t>(lTab)];
+    const RECT r = Access::TabRects(Tabs())[static_cast<size_t>(lTab - 1)];
     m_frame.CursorToStrip(Range(r.left + 2, r.right - 2) - Access::Scroll(Tabs()), (r.top + r.bottom) / 2);
 }
 
@@ -223,8 +223,8 @@ long Soak::VisibleTab() {
     const int32_t s = Access::Scroll(o);
     const int32_t lRight = m_frame.ClientWindowRect().right - 49;
     std::vector<long> v;
-    for (size_t i = 1; i < rects.size(); ++i)
-        if (rects[i].left - s >= 0 && rects[i].right - s <= lRight) v.push_back(static_cast<long>(i));
+    for (size_t i = 0; i < rects.size(); ++i)
+        if (rects[i].left - s >= 0 && rects[i].right - s <= lRight) v.push_back(static_cast<long>(i) + 1);
     if (v.empty()) return 0;
     return v[static_cast<size_t>(Range(0, static_cast<int>(v.size()) - 1))];
 }

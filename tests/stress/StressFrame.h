@@ -6,6 +6,7 @@
 
 #include "zrMDITabs.h"
 #include "zrMDITabsSite.h"
+#include "zrMDITabsTestAccess.h"
 
 #include <windows.h>
 #include <wrl/client.h>
@@ -15,29 +16,6 @@
 #include <string>
 #include <vector>
 
-// Reaches the control's private state and operations.
-struct zrMDITabsTestAccess {
-    using T = zrMDITabs;
-    static KeyedCollection<int32_t>& Tabs(T& o) { return o.m_cTabs; }
-    static KeyedCollection<int32_t>& ColorIndex(T& o) { return o.m_cColorIndex; }
-    static int32_t& NextColor(T& o) { return o.m_lNextColor; }
-    static int32_t* Colors(T& o) { return o.m_lColors; }
-    static std::vector<RECT>& TabRects(T& o) { return o.m_uTabRects; }
-    static RECT& ScrollLeftRect(T& o) { return o.m_rcScrollLeft; }
-    static RECT& ScrollRightRect(T& o) { return o.m_rcScrollRight; }
-    static RECT& CloseRect(T& o) { return o.m_rcClose; }
-    static int32_t& Scroll(T& o) { return o.m_lScroll; }
-    static HWND& LastActive(T& o) { return o.m_hLastActive; }
-    static int32_t& HotButton(T& o) { return o.m_lHotButton; }
-    static int32_t& PressedButton(T& o) { return o.m_lPressedButton; }
-    static int32_t& PressedTab(T& o) { return o.m_lPressedTab; }
-    static int32_t& StyleValue(T& o) { return o.m_lStyle; }
-    static bool HasSurfaces(T& o) { return o.m_oMemDC != nullptr; }
-    static CTimer* Timer(T& o) { return o.m_oTimer.get(); }
-    static std::wstring TabKey(int32_t h) { return T::TabKey(h); }
-    static void Redraw(T& o) { o.Redraw(o.m_hMDIClient); }
-    static void MoveTab(T& o, long lFrom, long lTo) { o.MoveTab(lFrom, lTo); }
-};
 using Access = zrMDITabsTestAccess;
 
 // Window classes of the windows the stress runs put into the MDI client.

@@ -72,7 +72,7 @@ protected:
     void CursorToTab(HWND h) {
         const long i = Position(h);
         ASSERT_GT(i, 0);
-        const RECT r = Access::TabRects(Tabs()).at(static_cast<size_t>(i));
+        const RECT r = Access::TabRects(Tabs()).at(static_cast<size_t>(i - 1));
         m_frame.CursorToStrip((r.left + r.right) / 2 - Access::Scroll(Tabs()), (r.top + r.bottom) / 2);
     }
     void Activate(HWND h) {

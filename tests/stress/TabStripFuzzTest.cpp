@@ -372,8 +372,8 @@ void Fuzzer::PlaceCursor() {
         m_frame.CursorToStrip(m_rng.Range(b.left - 1, b.right + 1), m_rng.Range(b.top - 1, b.bottom + 1));
     } else if (r <= 85) {
         const auto& rects = Access::TabRects(o);
-        if (rects.size() > 1) {
-            const RECT& t = rects[static_cast<size_t>(m_rng.Range(1, static_cast<int>(rects.size()) - 1))];
+        if (!rects.empty()) {
+            const RECT& t = rects[static_cast<size_t>(m_rng.Range(1, static_cast<int>(rects.size())) - 1)];
             const int32_t s = Access::Scroll(o);
             m_frame.CursorToStrip(m_rng.Range(t.left - 4, t.right + 4) - s, m_rng.Range(t.top - 1, t.bottom + 1));
         } else {
@@ -423,17 +423,17 @@ std::string Fuzzer::ClientMouse() {
 std::string Fuzzer::DragGesture() {
     zrMDITabs& o = Tabs();
     const auto& rects = Access::TabRects(o);
-    if (rects.size() < 2) return ClientMouse();
-    const int n = static_cast<int>(rects.size()) - 1;
-    const RECT t = rects[static_cast<size_t>(m_rng.Range(1, n))];
+    if (rects.empty()) return ClientMouse();
+    const int n = static_cast<int>(rects.size());
+    const RECT t = rects[static_cast<size_t>(m_rng.Range(1, n) - 1)];
     m_frame.CursorToStrip((t.left + t.right) / 2 - Access::Scroll(o), (t.top + t.bottom) / 2);
     Note("drag: press");
     m_frame.BandMessage(WM_LBUTTONDOWN);
     PumpMessages();
     for (int k = m_rng.Range(1, 6); k > 0; --k) {
         const auto& now = Access::TabRects(o);
-        if (now.size() > 1 && m_rng.Chance(3, 4)) {
-            const RECT u = now[static_cast<size_t>(m_rng.Range(1, static_cast<int>(now.size()) - 1))];
+        if (!now.empty() && m_rng.Chance(3, 4)) {
+            const RECT u = now[static_cast<size_t>(m_rng.Range(1, static_cast<int>(now.size())) - 1)];
             m_frame.CursorToStrip(m_rng.Range(u.left - 3, u.right + 3) - Access::Scroll(o), (u.top + u.bottom) / 2);
         } else {
             PlaceCursor();

@@ -145,7 +145,7 @@ TEST_F(FollowTest, CaptionOfABackgroundPage) {
         const auto& r = Access::TabRects(*m_tabs.Get());
         const std::vector<HWND> tabs = TabHandles();
         for (size_t i = 0; i < tabs.size(); ++i)
-            if (tabs[i] == hBackground) return r.at(i + 1).right - r.at(i + 1).left;
+            if (tabs[i] == hBackground) return r.at(i).right - r.at(i).left;
         return 0L;
     };
     const long lBefore = width();
@@ -201,7 +201,7 @@ namespace {
 TEST_F(FollowTest, TabPressCostsTheSequencesOwnPasses) {
     SendMessageW(m_hClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(ActiveChild()), 0);
     Settle();
-    const RECT r = Access::TabRects(*m_tabs.Get()).at(1);
+    const RECT r = Access::Layout(*m_tabs.Get()).TabRect(1);
     CursorToStrip((r.left + r.right) / 2 - Access::Scroll(*m_tabs.Get()), 12);
     const long nBefore = Access::PassCount(*m_tabs.Get());
     BandMessage(WM_LBUTTONDOWN);

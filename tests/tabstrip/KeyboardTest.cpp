@@ -86,8 +86,8 @@ TEST_F(KeyboardStepTest, RunsTheActivationSequence) {
     EXPECT_EQ(seq[3].wParam, reinterpret_cast<WPARAM>(m_a));
     EXPECT_EQ(seq[4].wParam, static_cast<WPARAM>(TRUE));
     EXPECT_EQ(ActiveChild(), m_a);
-    // Drawn again: the layout holds the three tabs (entries 1 to 3).
-    EXPECT_EQ(Access::TabRects(*m_tabs.Get()).size(), 4u);
+    // Drawn again: the layout holds the three tabs.
+    EXPECT_EQ(Access::TabRects(*m_tabs.Get()).size(), 3u);
 }
 
 // With one page the step stays on it: no activation, but the sequence's

@@ -73,6 +73,19 @@ TEST_P(HitTestCase, FindsButtonOrTab) {
     EXPECT_EQ(t, hc.tab);
 }
 
+// The layout's own hit test answers for the point it is given, wherever the
+// cursor is.
+TEST_P(HitTestCase, TheLayoutFindsTheSameAtAGivenPoint) {
+    const HitCase& hc = GetParam();
+    if (hc.rowRight) SetRowEndingAt(hc.rowRight);
+    Scroll() = hc.scroll;
+    CursorToStrip(WindowWidth() / 2, 150);  // over the client area, far from the band
+    const POINT pt = {hc.x < 0 ? WindowWidth() + hc.x : hc.x, hc.y};
+    const CBandHit hit = Access::Layout(*m_tabs.Get()).HitTest(pt);
+    EXPECT_EQ(hit.lButton, hc.button);
+    EXPECT_EQ(hit.lTab, hc.tab);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Points, HitTestCase,
     ::testing::Values(HitCase{40, 12, 0, 0, 0, 1},      // inside the first tab
@@ -123,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CanScrollTest,
                                            CanScrollCase{-300, 1, true, false}));
 
 TEST_F(MouseTest, CanScrollRightIsFalseWithoutTabs) {
-    Access::Tabs(*m_tabs.Get()).Clear();
-    Access::ColorIndex(*m_tabs.Get()).Clear();
+    Access::TabList(*m_tabs.Get()).Clear();
     EXPECT_FALSE(Access::CanScrollRight(*m_tabs.Get()));
 }
 
@@ -155,8 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClampScrollTest,
                                            ClampCase{100, 100, 100}));
 
 TEST_F(MouseTest, ClampScrollWithoutTabsLeavesTheOffset) {
-    Access::Tabs(*m_tabs.Get()).Clear();
-    Access::ColorIndex(*m_tabs.Get()).Clear();
+    Access::TabList(*m_tabs.Get()).Clear();
     Scroll() = 77;
     Access::ClampScroll(*m_tabs.Get());
     EXPECT_EQ(Scroll(), 77);

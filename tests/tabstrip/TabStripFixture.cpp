@@ -154,9 +154,7 @@ int TabStripTest::WindowWidth() {
 }
 
 void TabStripTest::SetLayout(const std::vector<RECT>& rcTabs) {
-    auto& rects = Access::TabRects(*m_tabs.Get());
-    rects.assign(1, RECT{});
-    rects.insert(rects.end(), rcTabs.begin(), rcTabs.end());
+    Access::TabRects(*m_tabs.Get()) = rcTabs;
     const int W = WindowWidth();
     Access::CloseRect(*m_tabs.Get()) = Rc(W - 17, 5, W - 3, 20);
     Access::ScrollRightRect(*m_tabs.Get()) = Rc(W - 31, 5, W - 17, 20);

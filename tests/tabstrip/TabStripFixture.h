@@ -6,6 +6,7 @@
 #include "WinTest.h"
 #include "zrMDITabs.h"
 #include "zrMDITabsSite.h"
+#include "zrMDITabsTestAccess.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -15,58 +16,6 @@
 #include <string>
 #include <vector>
 
-// Reaches the control's private state and operations.
-struct zrMDITabsTestAccess {
-    using T = zrMDITabs;
-    static HWND& hMDIClient(T& o) { return o.m_hMDIClient; }
-    static int32_t& StripHeight(T& o) { return o.m_lStripHeight; }
-    static bool& FrameActive(T& o) { return o.m_bFrameActive; }
-    static KeyedCollection<int32_t>& Tabs(T& o) { return o.m_cTabs; }
-    static KeyedCollection<int32_t>& ColorIndex(T& o) { return o.m_cColorIndex; }
-    static KeyedCollection<int32_t>& Found(T& o) { return o.m_cFound; }
-    static int32_t& NextColor(T& o) { return o.m_lNextColor; }
-    static int32_t* Colors(T& o) { return o.m_lColors; }
-    static std::vector<RECT>& TabRects(T& o) { return o.m_uTabRects; }
-    static RECT& ScrollLeftRect(T& o) { return o.m_rcScrollLeft; }
-    static RECT& ScrollRightRect(T& o) { return o.m_rcScrollRight; }
-    static RECT& CloseRect(T& o) { return o.m_rcClose; }
-    static int32_t& ButtonsWidth(T& o) { return o.m_lButtonsWidth; }
-    static int32_t& Scroll(T& o) { return o.m_lScroll; }
-    static int32_t& HotButton(T& o) { return o.m_lHotButton; }
-    static int32_t& PressedButton(T& o) { return o.m_lPressedButton; }
-    static int32_t& PressedTab(T& o) { return o.m_lPressedTab; }
-    static bool& DragHold(T& o) { return o.m_bDragHold; }
-    static POINT& DragAnchor(T& o) { return o.m_ptDragAnchor; }
-    static int32_t& StyleValue(T& o) { return o.m_lStyle; }
-    static int32_t& ClrGlyph(T& o) { return o.m_lClrGlyph; }
-    static int32_t& ClrBack(T& o) { return o.m_lClrBack; }
-    static bool HasSurfaces(T& o) { return o.m_oMemDC != nullptr || o.m_oTabDC != nullptr; }
-    static bool HasSubclassers(T& o) { return o.m_oClientSubclass || o.m_oFrameSubclass; }
-    static CEasySubclass_v1* ClientSubclass(T& o) { return o.m_oClientSubclass.get(); }
-    static CEasySubclass_v1* FrameSubclass(T& o) { return o.m_oFrameSubclass.get(); }
-    static CTimer* Timer(T& o) { return o.m_oTimer.get(); }
-    static IFontDisp* OwnFont(T& o) { return o.m_oOwnFont.Get(); }
-    static IPictureDisp* DefaultPicture(T& o) { return o.picDefault.Get(); }
-
-    static void SyncTabs(T& o) { o.SyncTabs(); }
-    static bool KeyExists(const KeyedCollection<int32_t>& c, const std::wstring& k) {
-        return T::KeyExists(c, k);
-    }
-    static std::wstring TabKey(int32_t h) { return T::TabKey(h); }
-    static void ActivateTab(T& o, long p) { o.ActivateTab(p); }
-    static void CloseActiveTab(T& o) { o.CloseActiveTab(); }
-    static void HitTest(T& o, int32_t& c, int32_t& t) { o.HitTest(c, t); }
-    static bool CanScrollLeft(T& o) { return o.CanScrollLeft(); }
-    static bool CanScrollRight(T& o) { return o.CanScrollRight(); }
-    static void ScrollLeft(T& o) { o.ScrollLeft(); }
-    static void ScrollRight(T& o) { o.ScrollRight(); }
-    static void ClampScroll(T& o) { o.ClampScroll(); }
-    static void MoveTab(T& o, long f, long t) { o.MoveTab(f, t); }
-    static void Redraw(T& o) { o.Redraw(o.m_hMDIClient); }
-    static HWND LastActive(T& o) { return o.m_hLastActive; }
-    static long PassCount(T& o) { return o.m_lPassCount; }
-    static CPageWatch* PageWatch(T& o) { return o.m_oPageWatch.get(); }
-};
 using Access = zrMDITabsTestAccess;
 
 // What the control raised, in order.

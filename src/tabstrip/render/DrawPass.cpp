@@ -25,7 +25,7 @@ RECT render::WindowRectAtOrigin(HWND hWnd) {
 // --- the shared steps ---
 
 HWND zrMDITabs::GetActiveChild(HWND hWnd) {
-    if (m_cTabs.Count() == 0) return nullptr;
+    if (m_oTabs.Count() == 0) return nullptr;
     BOOL bMaximized = FALSE;  // asked for by the message, not used
     return reinterpret_cast<HWND>(
         SendMessageA(hWnd, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized)));
@@ -37,8 +37,8 @@ void zrMDITabs::SizeWindowSurface(const RECT& rc) {
 }
 
 long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
-    const long n = m_cTabs.Count();
-    m_uTabRects.assign(static_cast<size_t>(n) + 1, RECT{});
+    const long n = m_oTabs.Count();
+    m_oLayout.ResetTabs(n);
     // Without a surface the captions would measure 0 wide; give the row
     // surface its height so that the first pass already measures them.
     if (!m_oTabDC->IsCreated()) {
@@ -54,8 +54,8 @@ long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
     Microsoft::WRL::ComPtr<IFont> pFont;
     if (m_oFont) m_oFont.As(&pFont);
     for (long i = 1; i <= n; ++i) {
-        const HWND hTab = ToHwnd(m_cTabs.Item(i));
-        m_sCaption = modSystem::GetWindowCaption(hTab);
+        const HWND hTab = ToHwnd(m_oTabs.Item(i));
+        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
         const bool bActive = (hTab == hActive);
         if (bActive) lActive = i;
         if (pFont) pFont->put_Bold(bActive ? TRUE : FALSE);
@@ -63,11 +63,11 @@ long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
             m_oTabDC->Font(m_oFont.Get());
             lGiven = bActive;
         }
-        RECT& r = m_uTabRects[static_cast<size_t>(i)];
+        RECT& r = m_oLayout.TabRectToSet(i);
         r.left = x;
         r.top = 3;
         r.bottom = m_lStripHeight - 2;
-        r.right = r.left + m_oTabDC->TextWidth(m_sCaption) + 12;
+        r.right = r.left + m_oTabDC->TextWidth(sCaption) + 12;
         if (m_bDrawIcons) r.right += 20;
         x = r.right - lShared;
     }
@@ -75,9 +75,9 @@ long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
 }
 
 bool zrMDITabs::OnActiveTabChanged(HWND hActive, long lActive, const RECT& rc) {
-    const long n = m_cTabs.Count();
+    const long n = m_oTabs.Count();
     if (m_lStyle == 3 || m_lStyle == 4) {
-        const int32_t k = m_cColorIndex.Item(lActive);
+        const int32_t k = m_oTabs.ColorNumber(lActive);
         if (k < 1 || k > 8) throw std::out_of_range("colour number");
         RaiseColorChanged(m_lColors[k - 1]);
     } else {
@@ -85,36 +85,22 @@ bool zrMDITabs::OnActiveTabChanged(HWND hActive, long lActive, const RECT& rc) {
     }
     // A handler that changed the tab list has had it drawn by a pass of its
     // own; this pass stops rather than draw a layout that no longer holds.
-    if (m_cTabs.Count() != n || TabRectCount() != n) return false;
-    m_hLastActive = hActive;
-    ScrollIntoView(lActive, rc);
+    if (m_oTabs.Count() != n || m_oLayout.TabRectCount() != n) return false;
+    m_oLayout.SetLastActive(hActive);
+    m_oLayout.ScrollIntoView(lActive, rc.right);
     return true;
 }
 
-void zrMDITabs::ScrollIntoView(long lTab, const RECT& rc) {
-    const int32_t W = rc.right;
-    const RECT& r = TabRect(lTab);
-    if (r.left - m_lScroll < 0) {
-        m_lScroll = r.left - 30;
-    } else if (r.right - m_lScroll > W - 49) {
-        m_lScroll = r.right - (W - 49) + 30;
-        if (TabRect(m_cTabs.Count()).right - m_lScroll == W - 79) m_lScroll -= 30;
-    }
-    if (m_lScroll <= 30) m_lScroll = 0;
-}
-
 void zrMDITabs::SizeTabSurface() {
-    m_oTabDC->Width(TabRect(m_cTabs.Count()).right + 10);
+    m_oTabDC->Width(m_oLayout.TabRect(m_oTabs.Count()).right + 10);
     m_oTabDC->Height(m_lStripHeight);
 }
 
 bool zrMDITabs::IsTabVisible(long lTab, const RECT& rc) {
-    RECT& r = m_uTabRects.at(static_cast<size_t>(lTab));
-    OffsetRect(&r, -m_lScroll, 0);
+    RECT r = m_oLayout.TabRect(lTab);
+    OffsetRect(&r, -m_oLayout.Scroll(), 0);
     RECT rcShown = {};
-    const bool bVisible = IntersectRect(&rcShown, &r, &rc) != FALSE;
-    OffsetRect(&r, m_lScroll, 0);
-    return bVisible;
+    return IntersectRect(&rcShown, &r, &rc) != FALSE;
 }
 
 void zrMDITabs::SetTabFont(bool bBold) {
@@ -124,17 +110,17 @@ void zrMDITabs::SetTabFont(bool bBold) {
     m_oTabDC->Font(m_oFont.Get());
 }
 
-void zrMDITabs::DrawCaptionAndIcon(long lTab) {
-    const RECT r = TabRect(lTab);
-    const int32_t th = m_oTabDC->TextHeight(m_sCaption);
+void zrMDITabs::DrawCaptionAndIcon(long lTab, const std::wstring& sCaption) {
+    const RECT r = m_oLayout.TabRect(lTab);
+    const int32_t th = m_oTabDC->TextHeight(sCaption);
     int32_t lTop = static_cast<int32_t>(
         std::nearbyint((r.bottom - r.top) / 2.0 - th / 2.0 + r.top));
     int32_t lLeft = m_bDrawIcons ? r.left + 20 : r.left;
     int32_t lRight = r.right;
     int32_t lBottom = r.bottom;
-    m_oTabDC->DrawText(m_sCaption, lLeft, lTop, lRight, lBottom, DT_CENTER);
+    m_oTabDC->DrawText(sCaption, lLeft, lTop, lRight, lBottom, DT_CENTER);
     if (!m_bDrawIcons) return;
-    Microsoft::WRL::ComPtr<IPictureDisp> oIcon = GetTabIcon(ToHwnd(m_cTabs.Item(lTab)));
+    Microsoft::WRL::ComPtr<IPictureDisp> oIcon = GetTabIcon(ToHwnd(m_oTabs.Item(lTab)));
     if (oIcon) m_oTabDC->DrawPicture(oIcon.Get(), r.left + 5, r.top + 3, 16, 16, false, -1, -1);
 }
 
@@ -160,13 +146,7 @@ Microsoft::WRL::ComPtr<IPictureDisp> zrMDITabs::GetTabIcon(HWND hWnd) {
 
 void zrMDITabs::LayoutButtons(int32_t lWidth) {
     const bool bFlat = (m_lStyle == 0 || m_lStyle == 1);
-    const int32_t c = bFlat ? 19 : 17;
-    m_rcClose = RECT{lWidth - c, 5, lWidth - c + 14, 20};
-    m_lButtonsWidth = bFlat ? 21 : 19;
-    m_rcScrollRight = RECT{m_rcClose.left - 14, 5, m_rcClose.left, 20};
-    m_lButtonsWidth += 14;
-    m_rcScrollLeft = RECT{m_rcScrollRight.left - 14, 5, m_rcScrollRight.left, 20};
-    m_lButtonsWidth += 14;
+    m_oLayout.LayoutButtons(lWidth, bFlat ? 19 : 17, bFlat ? 49 : 47);
 }
 
 void zrMDITabs::SetGlyphFont() {
@@ -183,16 +163,8 @@ void zrMDITabs::SetGlyphFont() {
     }
 }
 
-const RECT& zrMDITabs::ButtonRect(int32_t lButton) const {
-    switch (lButton) {
-    case 1: return m_rcScrollLeft;
-    case 2: return m_rcScrollRight;
-    default: return m_rcClose;
-    }
-}
-
 void zrMDITabs::DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lHollowColor) {
-    const RECT& r = ButtonRect(lButton);
+    const RECT& r = m_oLayout.ButtonRect(lButton);
     const bool bPressed = (m_lPressedButton == lButton);
     CMemoryDC& dc = *m_oMemDC;
     if (lButton == 3) {
@@ -224,15 +196,15 @@ void zrMDITabs::DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lH
 void zrMDITabs::ComposeBand(HDC hWindowDC, const RECT& rc, bool bTabs) {
     const int32_t W = rc.right;
     const int32_t S = m_lStripHeight;
-    const int32_t lRowWidth = W - m_lButtonsWidth;
+    const int32_t lRowWidth = W - m_oLayout.ButtonsWidth();
     if (m_lStyle == 2) {
         if (bTabs && lRowWidth > 0)
-            m_oTabDC->BitBlt(m_oMemDC->hDc(), 0, 0, lRowWidth, S - 2, m_lScroll, 0);
+            m_oTabDC->BitBlt(m_oMemDC->hDc(), 0, 0, lRowWidth, S - 2, m_oLayout.Scroll(), 0);
         m_oMemDC->BitBlt(hWindowDC, 0, 0, W, bTabs ? S - 2 : S, 0, 0);
         return;
     }
     const int32_t lRowHeight = (m_lStyle == 0 || m_lStyle == 1) ? S - 4 : S - 2;
     if (lRowWidth > 0)
-        m_oTabDC->BitBlt(m_oMemDC->hDc(), 2, 2, lRowWidth, lRowHeight, m_lScroll, 2);
+        m_oTabDC->BitBlt(m_oMemDC->hDc(), 2, 2, lRowWidth, lRowHeight, m_oLayout.Scroll(), 2);
     m_oMemDC->BitBlt(hWindowDC, 0, 0, W, S, 0, 0);
 }

@@ -28,9 +28,9 @@ void zrMDITabs::DrawTabsColored(HWND hWnd) {
     const HWND hActive = GetActiveChild(hWnd);
     // The active tab's own colour is the middle colour of this pass.
     int32_t lMiddle = kAppWorkspace;
-    for (long i = 1; hActive && i <= m_cTabs.Count(); ++i) {
-        if (ToHwnd(m_cTabs.Item(i)) == hActive) {
-            lMiddle = TableColor(m_lColors, m_cColorIndex.Item(i));
+    for (long i = 1; hActive && i <= m_oTabs.Count(); ++i) {
+        if (ToHwnd(m_oTabs.Item(i)) == hActive) {
+            lMiddle = TableColor(m_lColors, m_oTabs.ColorNumber(i));
             break;
         }
     }
@@ -42,30 +42,30 @@ void zrMDITabs::DrawTabsColored(HWND hWnd) {
     DrawSlantedBorder(oWindowDC.Get(), rc, S, lMiddle);
     DrawSlantedBand(*m_oMemDC, rc, S, lMiddle, face, false);
 
-    if (m_cTabs.Count() == 0) {
+    if (m_oTabs.Count() == 0) {
         DrawSlantedEmptyBand(*m_oMemDC, *m_oTabDC, rc, S);
-        m_hLastActive = nullptr;
+        m_oLayout.SetLastActive(nullptr);
         ComposeBand(oWindowDC.Get(), rc, false);
         return;
     }
 
     const long lActive = LayoutTabs(hActive, 18, 1);
-    if (hActive != m_hLastActive && lActive >= 1) {
+    if (hActive != m_oLayout.LastActive() && lActive >= 1) {
         if (!OnActiveTabChanged(hActive, lActive, rc)) return;
     }
 
     SizeTabSurface();
     DrawSlantedRowBackground(*m_oTabDC, S, lMiddle, face);
 
-    const long n = m_cTabs.Count();
+    const long n = m_oTabs.Count();
     for (long i = 1; i <= n; ++i) {
         if (!IsTabVisible(i, rc)) continue;
-        const HWND hTab = ToHwnd(m_cTabs.Item(i));
-        m_sCaption = modSystem::GetWindowCaption(hTab);
+        const HWND hTab = ToHwnd(m_oTabs.Item(i));
+        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
-        const RECT r = TabRect(i);
+        const RECT r = m_oLayout.TabRect(i);
         // Read at every tab: a ColorChanged handler may have changed the table.
-        const int32_t Cx = TableColor(m_lColors, m_cColorIndex.Item(i));
+        const int32_t Cx = TableColor(m_lColors, m_oTabs.ColorNumber(i));
         const bool bSlanted = A || i == 1;
         if (bSlanted) {
             DrawSlantedLines(*m_oTabDC, r, kBtnShadow, A ? kBtnHighlight : kBtnFace,
@@ -81,14 +81,14 @@ void zrMDITabs::DrawTabsColored(HWND hWnd) {
             const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
             DrawFocusRect(m_oTabDC->hDc(), &rcFocus);
         }
-        DrawCaptionAndIcon(i);
+        DrawCaptionAndIcon(i, sCaption);
     }
 
     LayoutButtons(rc.right);
     SetGlyphFont();
     DrawSlantedButtonArea(*m_oMemDC, rc, S, face);
     for (int32_t lButton : {3, 2, 1}) {
-        if (m_lHotButton == lButton) DrawSlantedHotButton(*m_oMemDC, ButtonRect(lButton), lButton == 3);
+        if (m_lHotButton == lButton) DrawSlantedHotButton(*m_oMemDC, m_oLayout.ButtonRect(lButton), lButton == 3);
         DrawButtonGlyph(lButton, kWindowText, kBtnFace);
     }
 

@@ -46,7 +46,7 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
     dc.DrawLine(2, S - 2, W - 2, S - 2, m_lClrFace);
     if (bOutlined) dc.DrawLine(0, S - 2, W - 2, S - 2, m_lClrShadow);
 
-    if (m_cTabs.Count() == 0) {
+    if (m_oTabs.Count() == 0) {
         m_oTabDC->Cls(kAppWorkspace);
         dc.Cls(kAppWorkspace);
         dc.DrawLine(0, 0, 0, S, m_lClrBorder);
@@ -56,13 +56,13 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
         dc.DrawLine(W - 1, 0, W - 1, S, m_lClrBorder);
         dc.DrawLine(W - 2, 0, W - 2, S, m_lClrFace);
         dc.DrawLine(W - 3, 0, W - 3, S, m_lClrShadow);
-        m_hLastActive = nullptr;
+        m_oLayout.SetLastActive(nullptr);
         ComposeBand(oWindowDC.Get(), rc, false);
         return;
     }
 
     const long lActive = LayoutTabs(hActive, 4, 0);
-    if (hActive != m_hLastActive && lActive >= 1) {
+    if (hActive != m_oLayout.LastActive() && lActive >= 1) {
         if (!OnActiveTabChanged(hActive, lActive, rc)) return;
     }
 
@@ -70,13 +70,13 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
     m_oTabDC->Cls(m_lClrBack);
     m_oTabDC->DrawLine(0, S - 3, m_oTabDC->Width(), S - 3, m_lClrHighlight);
 
-    const long n = m_cTabs.Count();
+    const long n = m_oTabs.Count();
     for (long i = 1; i <= n; ++i) {
         if (!IsTabVisible(i, rc)) continue;
-        const HWND hTab = ToHwnd(m_cTabs.Item(i));
-        m_sCaption = modSystem::GetWindowCaption(hTab);
+        const HWND hTab = ToHwnd(m_oTabs.Item(i));
+        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
-        const RECT r = TabRect(i);
+        const RECT r = m_oLayout.TabRect(i);
         const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
         if (A) {
             m_oTabDC->ForeColor(m_lClrActiveText);
@@ -100,7 +100,7 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
             SetTabFont(false);
             m_oTabDC->DrawLine(R, T + 2, R, B - 2, m_lClrSeparator);
         }
-        DrawCaptionAndIcon(i);
+        DrawCaptionAndIcon(i, sCaption);
     }
 
     LayoutButtons(W);
@@ -112,7 +112,7 @@ void zrMDITabs::DrawTabsFlat(HWND hWnd) {
     dc.ForeColor(m_lClrGlyph);
     for (int32_t lButton : {3, 2, 1}) {
         if (m_lHotButton == lButton) {
-            const RECT& b = ButtonRect(lButton);
+            const RECT& b = m_oLayout.ButtonRect(lButton);
             if (m_lPressedButton == lButton)
                 dc.Draw3DRect(b.left, b.top, b.right, b.bottom, m_lClrButtonDark, m_lClrButtonLight);
             else

@@ -88,7 +88,7 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
     m_oMemDC->DrawLine(0, S - 3, W - 1, S - 3, kBtnHighlight);
     m_oMemDC->SetPixel(W - 1, S - 3, ToRGB(k3DDkShadow));
 
-    if (m_cTabs.Count() == 0) {
+    if (m_oTabs.Count() == 0) {
         m_oTabDC->Cls(kAppWorkspace);
         m_oMemDC->Cls(kAppWorkspace);
         m_oMemDC->DrawLine(0, 0, 0, S, kBtnHighlight);
@@ -97,13 +97,13 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
         m_oMemDC->DrawLine(W - 1, 0, W - 1, S, k3DDkShadow);
         m_oMemDC->DrawLine(W - 2, 0, W - 2, S, kBtnShadow);
         m_oMemDC->DrawLine(W - 3, 0, W - 3, S, kBtnHighlight);
-        m_hLastActive = nullptr;
+        m_oLayout.SetLastActive(nullptr);
         ComposeBand(oWindowDC.Get(), rc, false);
         return;
     }
 
     const long lActive = LayoutTabs(hActive, 2, 0);
-    if (hActive != m_hLastActive && lActive >= 1) {
+    if (hActive != m_oLayout.LastActive() && lActive >= 1) {
         if (!OnActiveTabChanged(hActive, lActive, rc)) return;
     }
 
@@ -111,29 +111,29 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
     m_oTabDC->Cls(m_lClrBack);
     m_oTabDC->DrawLine(0, S - 3, m_oTabDC->Width(), S - 3, kBtnHighlight);
 
-    const long n = m_cTabs.Count();
+    const long n = m_oTabs.Count();
     for (long i = 1; i <= n; ++i) {
         if (!IsTabVisible(i, rc)) continue;
-        const HWND hTab = ToHwnd(m_cTabs.Item(i));
-        m_sCaption = modSystem::GetWindowCaption(hTab);
+        const HWND hTab = ToHwnd(m_oTabs.Item(i));
+        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
         if (A) {
             // Kept widened until the next pass, so hit testing sees it.
-            RECT& rWide = m_uTabRects.at(static_cast<size_t>(i));
+            RECT& rWide = m_oLayout.TabRectToSet(i);
             rWide.left -= 2;
             rWide.right += 2;
             DrawRaisedActiveTab(*m_oTabDC, rWide, m_lClrActiveTab);
         } else {
-            DrawRaisedInactiveTab(*m_oTabDC, TabRect(i), i == lActive + 1);
+            DrawRaisedInactiveTab(*m_oTabDC, m_oLayout.TabRect(i), i == lActive + 1);
         }
         m_oTabDC->ForeColor(kWindowText);
         SetTabFont(A);
         if (A && m_bShowFocusRect) {
-            const RECT& r = TabRect(i);
+            const RECT& r = m_oLayout.TabRect(i);
             const RECT rcFocus = {r.left + 4, r.top + 2, r.right - 5, r.bottom - 3};
             DrawFocusRect(m_oTabDC->hDc(), &rcFocus);
         }
-        DrawCaptionAndIcon(i);
+        DrawCaptionAndIcon(i, sCaption);
     }
 
     LayoutButtons(W);
@@ -143,7 +143,7 @@ void zrMDITabs::DrawTabsRaised(HWND hWnd) {
     m_oMemDC->ForeColor(m_lClrGlyph);
     for (int32_t lButton : {3, 2, 1}) {
         if (m_lHotButton == lButton) {
-            const RECT& b = ButtonRect(lButton);
+            const RECT& b = m_oLayout.ButtonRect(lButton);
             if (m_lPressedButton == lButton)
                 m_oMemDC->Draw3DRect(b.left, b.top, b.right, b.bottom, m_lClrButtonDark, m_lClrButtonLight);
             else

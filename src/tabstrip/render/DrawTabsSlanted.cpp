@@ -20,28 +20,28 @@ void zrMDITabs::DrawTabsSlanted(HWND hWnd) {
     DrawSlantedBorder(oWindowDC.Get(), rc, S, lMiddle);
     DrawSlantedBand(*m_oMemDC, rc, S, lMiddle, face, true);
 
-    if (m_cTabs.Count() == 0) {
+    if (m_oTabs.Count() == 0) {
         DrawSlantedEmptyBand(*m_oMemDC, *m_oTabDC, rc, S);
-        m_hLastActive = nullptr;
+        m_oLayout.SetLastActive(nullptr);
         ComposeBand(oWindowDC.Get(), rc, false);
         return;
     }
 
     const long lActive = LayoutTabs(hActive, 18, 1);
-    if (hActive != m_hLastActive && lActive >= 1) {
+    if (hActive != m_oLayout.LastActive() && lActive >= 1) {
         if (!OnActiveTabChanged(hActive, lActive, rc)) return;
     }
 
     SizeTabSurface();
     DrawSlantedRowBackground(*m_oTabDC, S, lMiddle, face);
 
-    const long n = m_cTabs.Count();
+    const long n = m_oTabs.Count();
     for (long i = 1; i <= n; ++i) {
         if (!IsTabVisible(i, rc)) continue;
-        const HWND hTab = ToHwnd(m_cTabs.Item(i));
-        m_sCaption = modSystem::GetWindowCaption(hTab);
+        const HWND hTab = ToHwnd(m_oTabs.Item(i));
+        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
         const bool A = (hTab == hActive);
-        const RECT r = TabRect(i);
+        const RECT r = m_oLayout.TabRect(i);
         const bool bSlanted = A || i == 1;
         if (bSlanted) {
             DrawSlantedLines(*m_oTabDC, r, A ? RGB(127, 157, 185) : kBtnShadow,
@@ -60,14 +60,14 @@ void zrMDITabs::DrawTabsSlanted(HWND hWnd) {
             const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
             DrawFocusRect(m_oTabDC->hDc(), &rcFocus);
         }
-        DrawCaptionAndIcon(i);
+        DrawCaptionAndIcon(i, sCaption);
     }
 
     LayoutButtons(rc.right);
     SetGlyphFont();
     DrawSlantedButtonArea(*m_oMemDC, rc, S, face);
     for (int32_t lButton : {3, 2, 1}) {
-        if (m_lHotButton == lButton) DrawSlantedHotButton(*m_oMemDC, ButtonRect(lButton), lButton == 3);
+        if (m_lHotButton == lButton) DrawSlantedHotButton(*m_oMemDC, m_oLayout.ButtonRect(lButton), lButton == 3);
         DrawButtonGlyph(lButton, kWindowText, kBtnFace);
     }
     m_oMemDC->DrawLine(0, 0, rc.right, 0, m_lClrBorder);
