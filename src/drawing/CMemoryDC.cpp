@@ -220,8 +220,81 @@ void CMemoryDC::DrawGradient(int32_t x, int32_t y, int32_t Width, int32_t Height
     int64_t pixels = static_cast<int64_t>(Width) * Height;
     if (pixels > std::numeric_limits<int32_t>::max()) RaiseRuntimeError(kErrOverflow, L"Overflow");
 
+    // In a vertical gradient every row is one colour. A wide one is painted
+    // row by row with the DC's brush, which on a true-colour surface gives
+    // the same pixels as the whole picture at a fraction of the cost; a
+    // narrow one is cheaper as one picture. Gradients larger than any
+    // surface draws (over 16 million pixels) still go the general way, so
+    // that one too large to build in memory reports it as before.
+    BITMAP bm = {};
+    if (GradientDirection == 1 && Width >= kMinRowFillWidth && pixels <= kMaxRowFillPixels &&
+        y <= std::numeric_limits<int32_t>::max() - Height && m_hBmp && GetObjectW(m_hBmp, sizeof(bm), &bm) && bm.bmBitsPixel * bm.bmPlanes >= 24) {
+        pFillGradientRows(x, y, Width, Height, Color1, Color2);
+    } else {
+        pDrawGradientPixels(x, y, Width, Height, Color1, Color2, GradientDirection);
+    }
+}
+
+namespace {
+
+// The ramp of a gradient: n + 1 pixel values 0x00RRGGBB, ramp[0] Color2 and
+// ramp[n] Color1 (the division truncates toward zero); for n = 0 the one
+// entry is the per-channel half sum.
+void FillRamp(uint32_t* ramp, int64_t n, int32_t Color1, int32_t Color2) {
     const int32_t r1 = Color1 & 0xFF, g1 = (Color1 >> 8) & 0xFF, b1 = (Color1 >> 16) & 0xFF;
     const int32_t r2 = Color2 & 0xFF, g2 = (Color2 >> 8) & 0xFF, b2 = (Color2 >> 16) & 0xFF;
+    if (n > 0) {
+        for (int64_t i = 0; i <= n; ++i) {
+            uint32_t r = static_cast<uint32_t>(r2 + ((r1 - r2) * i) / n);
+            uint32_t g = static_cast<uint32_t>(g2 + ((g1 - g2) * i) / n);
+            uint32_t b = static_cast<uint32_t>(b2 + ((b1 - b2) * i) / n);
+            ramp[i] = (r << 16) | (g << 8) | b;
+        }
+    } else {
+        uint32_t r = static_cast<uint32_t>(r1 / 2 + r2 / 2);
+        uint32_t g = static_cast<uint32_t>(g1 / 2 + g2 / 2);
+        uint32_t b = static_cast<uint32_t>(b1 / 2 + b2 / 2);
+        ramp[0] = (r << 16) | (g << 8) | b;
+    }
+}
+
+// The header of a bottom-up 32-bit DIB of w x h pixels.
+BITMAPINFOHEADER DibHeader(int32_t w, int32_t h) {
+    BITMAPINFOHEADER header = {};
+    header.biSize = 40;
+    header.biWidth = w;
+    header.biHeight = h;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    return header;
+}
+
+}  // namespace
+
+void CMemoryDC::pFillGradientRows(int32_t x, int32_t y, int32_t Width, int32_t Height,
+                                  int32_t Color1, int32_t Color2) {
+    std::vector<uint32_t> ramp;
+    try {
+        ramp.resize(static_cast<size_t>(Height));
+    } catch (const std::bad_alloc&) {
+        RaiseRuntimeError(kErrOutOfMemory, L"Out of memory");
+    }
+    FillRamp(ramp.data(), int64_t(Height) - 1, Color1, Color2);
+    // Row r (0 = top) has ramp[r], a pixel value 0x00RRGGBB.
+    SelectInDC brush(m_hDC, GetStockObject(DC_BRUSH));
+    const COLORREF clrBefore = GetDCBrushColor(m_hDC);
+    for (int32_t r = 0; r < Height; ++r) {
+        const uint32_t v = ramp[static_cast<size_t>(r)];
+        SetDCBrushColor(m_hDC, RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
+        PatBlt(m_hDC, x, y + r, Width, 1, PATCOPY);
+    }
+    SetDCBrushColor(m_hDC, clrBefore);
+}
+
+void CMemoryDC::pDrawGradientPixels(int32_t x, int32_t y, int32_t Width, int32_t Height,
+                                    int32_t Color1, int32_t Color2, int32_t GradientDirection) {
+    const int64_t pixels = static_cast<int64_t>(Width) * Height;
     int64_t n = GradientDirection == 0   ? int64_t(Width) - 1
                 : GradientDirection == 1 ? int64_t(Height) - 1
                                          : int64_t(Width) + Height - 2;
@@ -236,21 +309,7 @@ void CMemoryDC::DrawGradient(int32_t x, int32_t y, int32_t Width, int32_t Height
     } catch (const std::length_error&) {
         RaiseRuntimeError(kErrOutOfMemory, L"Out of memory");
     }
-
-    // ramp[0] is Color2, ramp[n] is Color1; the division truncates toward zero.
-    if (n > 0) {
-        for (int64_t i = 0; i <= n; ++i) {
-            uint32_t r = static_cast<uint32_t>(r2 + ((r1 - r2) * i) / n);
-            uint32_t g = static_cast<uint32_t>(g2 + ((g1 - g2) * i) / n);
-            uint32_t b = static_cast<uint32_t>(b2 + ((b1 - b2) * i) / n);
-            ramp[static_cast<size_t>(i)] = (r << 16) | (g << 8) | b;
-        }
-    } else {
-        uint32_t r = static_cast<uint32_t>(r1 / 2 + r2 / 2);
-        uint32_t g = static_cast<uint32_t>(g1 / 2 + g2 / 2);
-        uint32_t b = static_cast<uint32_t>(b1 / 2 + b2 / 2);
-        ramp[0] = (r << 16) | (g << 8) | b;
-    }
+    FillRamp(ramp.data(), n, Color1, Color2);
 
     // The buffer is bottom-up: its first row is the bottom row of the picture.
     const size_t w = static_cast<size_t>(Width);
@@ -276,13 +335,7 @@ void CMemoryDC::DrawGradient(int32_t x, int32_t y, int32_t Width, int32_t Height
         }
     }
 
-    BITMAPINFOHEADER header = {};
-    header.biSize = 40;
-    header.biWidth = Width;
-    header.biHeight = Height;
-    header.biPlanes = 1;
-    header.biBitCount = 32;
-    header.biCompression = BI_RGB;
+    BITMAPINFOHEADER header = DibHeader(Width, Height);
     StretchDIBits(m_hDC, x, y, Width, Height, 0, 0, Width, Height, buffer.data(),
                   reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, SRCCOPY);
 }

@@ -71,10 +71,23 @@ public:
     static int32_t ShiftColor(int32_t lColor, int32_t lValue, bool bIsXP = false);
     static int32_t ShiftColorEx(int32_t Color, float PercentInDecimal);
 
+    // Vertical gradients at least this wide, and of at most this many
+    // pixels, are painted row by row (on true-colour surfaces).
+    static const int32_t kMinRowFillWidth = 1000;
+    static const int64_t kMaxRowFillPixels = 16 * 1024 * 1024;
+
+    friend struct CMemoryDCTestAccess;
+
 private:
     void pCreateMemDC(int32_t w, int32_t h);
     void pDestroyMemDC();
     static bool pIsUnicodePlatform();
+    // DrawGradient's two ways: a vertical one row by row with one colour
+    // each, and any direction from a buffer of the whole picture.
+    void pFillGradientRows(int32_t x, int32_t y, int32_t Width, int32_t Height, int32_t Color1,
+                           int32_t Color2);
+    void pDrawGradientPixels(int32_t x, int32_t y, int32_t Width, int32_t Height, int32_t Color1,
+                             int32_t Color2, int32_t GradientDirection);
     void pTransparentBlt(HDC hdcDest, int32_t x, int32_t y, int32_t w, int32_t h, HDC hdcSrc,
                          int32_t sx, int32_t sy, int32_t lMaskColor, HPALETTE hPal);
 
