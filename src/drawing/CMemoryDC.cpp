@@ -44,16 +44,28 @@ SIZE IconSize(HICON hIcon) {
     return size;
 }
 
-// A copy of the icon scaled to w x h; null when it has that size already
-// (or its size cannot be read, or no copy can be made).
-HICON ScaledIconCopy(HICON hIcon, int32_t w, int32_t h) {
+// True when a picture reports the size w x h: its width and height (in
+// HIMETRIC) at the resolution of hDC. The picture measured its icon when it
+// was made, so asking it saves reading the icon's bitmaps at every draw.
+bool PictureReportsSize(IPictureDisp* pPicture, HDC hDC, int32_t w, int32_t h) {
+    Microsoft::WRL::ComPtr<IPicture> picture;
+    if (FAILED(pPicture->QueryInterface(IID_IPicture, reinterpret_cast<void**>(picture.GetAddressOf()))))
+        return false;
+    OLE_XSIZE_HIMETRIC cx = 0;
+    OLE_YSIZE_HIMETRIC cy = 0;
+    if (FAILED(picture->get_Width(&cx)) || FAILED(picture->get_Height(&cy))) return false;
+    return MulDiv(cx, GetDeviceCaps(hDC, LOGPIXELSX), 2540) == w &&
+           MulDiv(cy, GetDeviceCaps(hDC, LOGPIXELSY), 2540) == h;
+}
+
+}  // namespace
+
+HICON CMemoryDC::ScaledIconCopy(HICON hIcon, int32_t w, int32_t h) {
     if (w <= 0 || h <= 0) return nullptr;
     SIZE size = IconSize(hIcon);
     if (!size.cx || !size.cy || (size.cx == w && size.cy == h)) return nullptr;
     return static_cast<HICON>(CopyImage(hIcon, IMAGE_ICON, w, h, 0));
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- surface
 
@@ -359,9 +371,10 @@ void CMemoryDC::DrawPicture(IPictureDisp* m_PictureF, int32_t x, int32_t y, int3
 
     // DrawState draws an icon at its own size (and, for the silhouette,
     // clips it to lW x lH); an icon of another size goes as a copy scaled
-    // to lW x lH, so that it fills its place and no more.
-    OwnedIcon scaled(nType == PICTYPE_ICON ? ScaledIconCopy(static_cast<HICON>(hImage), lW, lH)
-                                           : nullptr);
+    // to lW x lH, so that it fills its place and no more. A picture that
+    // reports the size of its place needs no look at its icon.
+    const bool bScale = nType == PICTYPE_ICON && !PictureReportsSize(m_PictureF, m_hDC, lW, lH);
+    OwnedIcon scaled(bScale ? ScaledIconCopy(static_cast<HICON>(hImage), lW, lH) : nullptr);
     if (scaled.get()) hImage = scaled.get();
 
     UINT uKind = nType == PICTYPE_ICON ? DST_ICON : DST_COMPLEX;

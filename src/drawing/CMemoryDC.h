@@ -49,6 +49,10 @@ public:
     // A picture that owns hIcon (releasing it destroys the icon); null for 0
     // or when the picture cannot be made.
     static Microsoft::WRL::ComPtr<IPictureDisp> IconToPicture(HICON hIcon);
+    // The copy of an icon scaled to w x h that DrawPicture draws an icon of
+    // another size from; null when the icon has that size already (or its
+    // size cannot be read, or no copy can be made).
+    static HICON ScaledIconCopy(HICON hIcon, int32_t w, int32_t h);
 
     // --- text ---
     // Draws in the surface's font and text colour; writes the rectangle back.

@@ -5,6 +5,7 @@
 
 #include "CEasySubclass_v1.h"
 #include "CMemoryDC.h"
+#include "CTabIconCache.h"
 #include "CTimer.h"
 #include "ISubclassingSink.h"
 #include "IzrMDITabsContainer.h"
@@ -175,6 +176,10 @@ private:
     const RECT& ButtonRect(int32_t lButton) const;
     void DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lHollowColor);
     void ComposeBand(HDC hWindowDC, const RECT& rc, bool bTabs);
+    // Lets the caches of the draw pass go of what they keep for windows that
+    // no longer have a tab; ReleaseTabCaches lets go of all of it.
+    void ForgetGoneTabs();
+    void ReleaseTabCaches();
     // ------------------------------------------------------------------
     // End of drawing section
     // ------------------------------------------------------------------
@@ -183,6 +188,10 @@ private:
     LONG m_lRefCount = 1;
     IzrMDITabsContainer* m_pContainer = nullptr;
     IzrMDITabsEvents* m_pEvents = nullptr;
+
+    // What the draw pass keeps between passes (render/). Declared before the
+    // surfaces, so that it goes after them.
+    CTabIconCache m_oTabIcons;
 
     std::unique_ptr<CEasySubclass_v1> m_oClientSubclass;
     std::unique_ptr<CEasySubclass_v1> m_oFrameSubclass;

@@ -6,8 +6,10 @@
 
 #include "RenderGdi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 using namespace render;
 
@@ -175,23 +177,17 @@ void zrMDITabs::DrawCaptionAndIcon(long lTab) {
 }
 
 Microsoft::WRL::ComPtr<IPictureDisp> zrMDITabs::GetTabIcon(HWND hWnd) {
-    // The picture owns the icon it is given, so it always gets a copy: the
-    // window keeps its own icon.
+    // The icon is asked for at every pass; its picture is made again only
+    // when the window answers with another handle. The picture owns a copy:
+    // the window keeps its own icon.
     HICON hIcon = reinterpret_cast<HICON>(SendMessageA(hWnd, WM_GETICON, ICON_SMALL, 0));
-    HICON hCopy = hIcon ? CopyIcon(hIcon) : nullptr;
-    if (!hCopy) {
+    Microsoft::WRL::ComPtr<IPictureDisp> oPicture;
+    if (hIcon) oPicture = m_oTabIcons.Picture(hWnd, hIcon, false);
+    if (!oPicture) {
         hIcon = reinterpret_cast<HICON>(SendMessageA(hWnd, WM_GETICON, ICON_BIG, 0));
-        if (hIcon) {
-            hCopy = static_cast<HICON>(
-                CopyImage(hIcon, IMAGE_ICON, 16, 16, LR_COPYFROMRESOURCE));
-        }
+        if (hIcon) oPicture = m_oTabIcons.Picture(hWnd, hIcon, true);
     }
-    if (hCopy) {
-        Microsoft::WRL::ComPtr<IPictureDisp> oPicture = CMemoryDC::IconToPicture(hCopy);
-        if (oPicture) return oPicture;
-        DestroyIcon(hCopy);  // no picture took it over
-    }
-    return picDefault;
+    return oPicture ? oPicture : picDefault;
 }
 
 void zrMDITabs::LayoutButtons(int32_t lWidth) {
@@ -272,3 +268,14 @@ void zrMDITabs::ComposeBand(HDC hWindowDC, const RECT& rc, bool bTabs) {
         m_oTabDC->BitBlt(m_oMemDC->hDc(), 2, 2, lRowWidth, lRowHeight, m_lScroll, 2);
     m_oMemDC->BitBlt(hWindowDC, 0, 0, W, S, 0, 0);
 }
+
+void zrMDITabs::ForgetGoneTabs() {
+    if (m_oTabIcons.Count() == 0) return;
+    std::vector<HWND> hTabs;
+    hTabs.reserve(static_cast<size_t>(m_cTabs.Count()));
+    for (long i = 1; i <= m_cTabs.Count(); ++i) hTabs.push_back(ToHwnd(m_cTabs.Item(i)));
+    std::sort(hTabs.begin(), hTabs.end());
+    m_oTabIcons.KeepOnly(hTabs);
+}
+
+void zrMDITabs::ReleaseTabCaches() { m_oTabIcons.Clear(); }

@@ -26,6 +26,7 @@ void zrMDITabs::Redraw(HWND hWnd) {
     default:
         break;  // any other style paints nothing
     }
+    ForgetGoneTabs();
 }
 
 void zrMDITabs::SetStyleColors() {
