@@ -66,6 +66,13 @@ public:
     void ForeColor(int32_t lValue);
     Microsoft::WRL::ComPtr<IFontDisp> Font();  // a new font object for the current font
     void Font(IFontDisp* oValue);              // selects a GDI font made from oValue
+    // The LOGFONT that Font(oValue) makes on this surface (all zero without
+    // a surface); failures are reported as Font's.
+    LOGFONTA FontDescription(IFontDisp* oValue);
+    // Selects a font that the caller made and keeps for as long as the
+    // surface may hold it (until the surface is recreated or destroyed, or
+    // given another font); a font made by Font goes.
+    void SelectFont(HFONT hFont);
 
     // --- colours (pure functions, surface or not) ---
     static int32_t TranslateColor(int32_t clr, int32_t hPal = 0);    // -1 on failure
@@ -85,6 +92,8 @@ public:
 private:
     void pCreateMemDC(int32_t w, int32_t h);
     void pDestroyMemDC();
+    void pReleaseFont();
+    LOGFONTA pFontDescription(IFontDisp* oValue);
     static bool pIsUnicodePlatform();
     // DrawGradient's two ways: a vertical one row by row with one colour
     // each, and any direction from a buffer of the whole picture.

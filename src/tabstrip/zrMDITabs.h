@@ -5,6 +5,8 @@
 
 #include "CEasySubclass_v1.h"
 #include "CMemoryDC.h"
+#include "CCaptionWidthCache.h"
+#include "CFontCache.h"
 #include "CTabIconCache.h"
 #include "CTimer.h"
 #include "ISubclassingSink.h"
@@ -170,6 +172,10 @@ private:
     void SizeTabSurface();
     bool IsTabVisible(long lTab, const RECT& rc);
     void SetTabFont(bool bBold);
+    // The width and height of m_sCaption in the row surface's font, for the
+    // tab of window hTab.
+    int32_t CaptionWidth(HWND hTab);
+    int32_t CaptionHeight(HWND hTab);
     void DrawCaptionAndIcon(long lTab);
     void LayoutButtons(int32_t lWidth);
     void SetGlyphFont();
@@ -192,6 +198,10 @@ private:
     // What the draw pass keeps between passes (render/). Declared before the
     // surfaces, so that it goes after them.
     CTabIconCache m_oTabIcons;
+    CFontCache m_oTabFonts;          // the captions' fonts, on m_oTabDC
+    CFontCache m_oGlyphFonts;        // the buttons' symbol font, on m_oMemDC
+    CCaptionWidthCache m_oCaptionWidths;
+    Microsoft::WRL::ComPtr<IFontDisp> m_oGlyphFont;  // "Marlett", 7 points
 
     std::unique_ptr<CEasySubclass_v1> m_oClientSubclass;
     std::unique_ptr<CEasySubclass_v1> m_oFrameSubclass;

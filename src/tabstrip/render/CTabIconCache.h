@@ -1,6 +1,10 @@
 // CTabIconCache: the 16 x 16 picture of each tab's icon, kept while the
-// tab's window answers WM_GETICON with the same handle.
+// tab's window answers WM_GETICON with the same handle, and what drawing it
+// left over the pixels it was drawn on.
 #pragma once
+
+#include "CDrawnIcon.h"
+#include "CMemoryDC.h"
 
 #include <windows.h>
 #include <ocidl.h>
@@ -18,25 +22,44 @@ public:
     CTabIconCache& operator=(const CTabIconCache&) = delete;
 
     // The picture for icon hIcon of window hWnd (its answer to WM_GETICON,
-    // with ICON_BIG when bBig). The picture kept for the window while it
-    // answers with the same handle; otherwise a new one, made as the tab
-    // icon has always been made, from a copy that the picture owns (the
-    // window keeps its own icon): the small icon copied as it is, the big
-    // one copied from its resource at 16 x 16; a copy of another size is
-    // scaled to 16 x 16 once here, as drawing it would do every time. Null
-    // when no copy or no picture can be made.
+    // with ICON_BIG when bBig). The picture kept for that handle, when there
+    // is one; otherwise a new one, made as the tab icon has always been
+    // made, from a copy that the picture owns (the window keeps its own
+    // icon): the small icon copied as it is, the big one copied from its
+    // resource at 16 x 16; a copy of another size is scaled to 16 x 16 once
+    // here, as drawing it would do every time. Windows that answer with the
+    // same handle share the picture. Null when no copy or no picture can be
+    // made.
     Microsoft::WRL::ComPtr<IPictureDisp> Picture(HWND hWnd, HICON hIcon, bool bBig);
 
-    // Lets go of the pictures of windows that are not among hSortedTabs.
+    // Draws oPicture at (x, y) of dc as dc.DrawPicture(oPicture, x, y, 16,
+    // 16) does; a picture kept here through what drawing it left before
+    // (CDrawnIcon).
+    void Draw(CMemoryDC& dc, IPictureDisp* oPicture, int32_t x, int32_t y);
+
+    // Forgets the windows that are not among hSortedTabs, and lets go of the
+    // pictures that no window answers with any more.
     void KeepOnly(const std::vector<HWND>& hSortedTabs);
-    void Clear() { m_uEntries.clear(); }
-    size_t Count() const { return m_uEntries.size(); }
+    // Lets go of everything, the scratch DIB section too.
+    void Clear();
+    // Pictures kept, and windows whose answer is known.
+    size_t Count() const { return m_uIcons.size(); }
+    size_t WindowCount() const { return m_uWindows.size(); }
 
 private:
-    struct Entry {
-        HICON hIcon;  // the window's handle the picture was made from
+    struct Key {
+        HICON hIcon;  // the window's own handle the picture was made from
         bool bBig;
-        Microsoft::WRL::ComPtr<IPictureDisp> oPicture;
+        bool operator<(const Key& o) const {
+            return hIcon != o.hIcon ? hIcon < o.hIcon : bBig < o.bBig;
+        }
     };
-    std::map<HWND, Entry> m_uEntries;
+    struct Icon {
+        Microsoft::WRL::ComPtr<IPictureDisp> oPicture;
+        CDrawnIcon drawn;
+    };
+
+    std::map<Key, Icon> m_uIcons;
+    std::map<HWND, Key> m_uWindows;
+    CIconScratch m_oScratch;
 };

@@ -53,6 +53,14 @@ CPolygonClip::~CPolygonClip() {
     }
 }
 
+// The font object is told only when its Bold setting changes: a change
+// makes it build its font again the next time it is read.
+void render::SetBold(IFont* pFont, bool bBold) {
+    BOOL bNow = FALSE;
+    if (SUCCEEDED(pFont->get_Bold(&bNow)) && (bNow != FALSE) == bBold) return;
+    pFont->put_Bold(bBold ? TRUE : FALSE);
+}
+
 RECT render::WindowRectAtOrigin(HWND hWnd) {
     RECT rc = {};
     GetWindowRect(hWnd, &rc);
@@ -96,16 +104,16 @@ long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
         m_sCaption = modSystem::GetWindowCaption(hTab);
         const bool bActive = (hTab == hActive);
         if (bActive) lActive = i;
-        if (pFont) pFont->put_Bold(bActive ? TRUE : FALSE);
+        if (pFont) SetBold(pFont.Get(), bActive);
         if (m_oFont && lGiven != static_cast<int>(bActive)) {
-            m_oTabDC->Font(m_oFont.Get());
+            m_oTabFonts.GiveFont(*m_oTabDC, m_oFont.Get());
             lGiven = bActive;
         }
         RECT& r = m_uTabRects[static_cast<size_t>(i)];
         r.left = x;
         r.top = 3;
         r.bottom = m_lStripHeight - 2;
-        r.right = r.left + m_oTabDC->TextWidth(m_sCaption) + 12;
+        r.right = r.left + CaptionWidth(hTab) + 12;
         if (m_bDrawIcons) r.right += 20;
         x = r.right - lShared;
     }
@@ -158,13 +166,36 @@ bool zrMDITabs::IsTabVisible(long lTab, const RECT& rc) {
 void zrMDITabs::SetTabFont(bool bBold) {
     if (!m_oFont) return;
     Microsoft::WRL::ComPtr<IFont> pFont;
-    if (SUCCEEDED(m_oFont.As(&pFont))) pFont->put_Bold(bBold ? TRUE : FALSE);
-    m_oTabDC->Font(m_oFont.Get());
+    if (SUCCEEDED(m_oFont.As(&pFont))) SetBold(pFont.Get(), bBold);
+    m_oTabFonts.GiveFont(*m_oTabDC, m_oFont.Get());
+}
+
+// A caption is measured again only when it or the font it is measured in
+// changed since it was measured for that tab.
+int32_t zrMDITabs::CaptionWidth(HWND hTab) {
+    LOGFONTA lf;
+    const bool bKnown = m_oTabFonts.Holds(*m_oTabDC, lf);
+    int32_t lWidth = 0;
+    if (bKnown && m_oCaptionWidths.FindWidth(hTab, m_sCaption, lf, lWidth)) return lWidth;
+    lWidth = m_oTabDC->TextWidth(m_sCaption);
+    if (bKnown) m_oCaptionWidths.StoreWidth(hTab, m_sCaption, lf, lWidth);
+    return lWidth;
+}
+
+int32_t zrMDITabs::CaptionHeight(HWND hTab) {
+    LOGFONTA lf;
+    const bool bKnown = m_oTabFonts.Holds(*m_oTabDC, lf);
+    int32_t lHeight = 0;
+    if (bKnown && m_oCaptionWidths.FindHeight(hTab, m_sCaption, lf, lHeight)) return lHeight;
+    lHeight = m_oTabDC->TextHeight(m_sCaption);
+    if (bKnown) m_oCaptionWidths.StoreHeight(hTab, m_sCaption, lf, lHeight);
+    return lHeight;
 }
 
 void zrMDITabs::DrawCaptionAndIcon(long lTab) {
     const RECT r = TabRect(lTab);
-    const int32_t th = m_oTabDC->TextHeight(m_sCaption);
+    const HWND hTab = ToHwnd(m_cTabs.Item(lTab));
+    const int32_t th = CaptionHeight(hTab);
     int32_t lTop = static_cast<int32_t>(
         std::nearbyint((r.bottom - r.top) / 2.0 - th / 2.0 + r.top));
     int32_t lLeft = m_bDrawIcons ? r.left + 20 : r.left;
@@ -172,8 +203,8 @@ void zrMDITabs::DrawCaptionAndIcon(long lTab) {
     int32_t lBottom = r.bottom;
     m_oTabDC->DrawText(m_sCaption, lLeft, lTop, lRight, lBottom, DT_CENTER);
     if (!m_bDrawIcons) return;
-    Microsoft::WRL::ComPtr<IPictureDisp> oIcon = GetTabIcon(ToHwnd(m_cTabs.Item(lTab)));
-    if (oIcon) m_oTabDC->DrawPicture(oIcon.Get(), r.left + 5, r.top + 3, 16, 16, false, -1, -1);
+    Microsoft::WRL::ComPtr<IPictureDisp> oIcon = GetTabIcon(hTab);
+    if (oIcon) m_oTabIcons.Draw(*m_oTabDC, oIcon.Get(), r.left + 5, r.top + 3);
 }
 
 Microsoft::WRL::ComPtr<IPictureDisp> zrMDITabs::GetTabIcon(HWND hWnd) {
@@ -202,17 +233,16 @@ void zrMDITabs::LayoutButtons(int32_t lWidth) {
 }
 
 void zrMDITabs::SetGlyphFont() {
-    FONTDESC fd = {};
-    fd.cbSizeofstruct = sizeof(fd);
-    fd.lpstrName = const_cast<LPOLESTR>(L"Marlett");
-    fd.cySize.int64 = 7 * 10000;  // 7 points
-    fd.sWeight = FW_NORMAL;
-    fd.sCharset = SYMBOL_CHARSET;
-    Microsoft::WRL::ComPtr<IFontDisp> oMarlett;
-    if (SUCCEEDED(OleCreateFontIndirect(&fd, IID_IFontDisp,
-                                        reinterpret_cast<void**>(oMarlett.GetAddressOf())))) {
-        m_oMemDC->Font(oMarlett.Get());
+    if (!m_oGlyphFont) {
+        FONTDESC fd = {};
+        fd.cbSizeofstruct = sizeof(fd);
+        fd.lpstrName = const_cast<LPOLESTR>(L"Marlett");
+        fd.cySize.int64 = 7 * 10000;  // 7 points
+        fd.sWeight = FW_NORMAL;
+        fd.sCharset = SYMBOL_CHARSET;
+        OleCreateFontIndirect(&fd, IID_IFontDisp, reinterpret_cast<void**>(m_oGlyphFont.GetAddressOf()));
     }
+    if (m_oGlyphFont) m_oGlyphFonts.GiveFont(*m_oMemDC, m_oGlyphFont.Get());
 }
 
 const RECT& zrMDITabs::ButtonRect(int32_t lButton) const {
@@ -270,12 +300,20 @@ void zrMDITabs::ComposeBand(HDC hWindowDC, const RECT& rc, bool bTabs) {
 }
 
 void zrMDITabs::ForgetGoneTabs() {
-    if (m_oTabIcons.Count() == 0) return;
+    if (m_oTabIcons.WindowCount() == 0 && m_oCaptionWidths.Count() == 0) return;
     std::vector<HWND> hTabs;
     hTabs.reserve(static_cast<size_t>(m_cTabs.Count()));
     for (long i = 1; i <= m_cTabs.Count(); ++i) hTabs.push_back(ToHwnd(m_cTabs.Item(i)));
     std::sort(hTabs.begin(), hTabs.end());
     m_oTabIcons.KeepOnly(hTabs);
+    m_oCaptionWidths.KeepOnly(hTabs);
 }
 
-void zrMDITabs::ReleaseTabCaches() { m_oTabIcons.Clear(); }
+// The surfaces must be gone (or never draw again) before the fonts go.
+void zrMDITabs::ReleaseTabCaches() {
+    m_oTabIcons.Clear();
+    m_oCaptionWidths.Clear();
+    m_oTabFonts.Clear();
+    m_oGlyphFonts.Clear();
+    m_oGlyphFont.Reset();
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <olectl.h>
 
 #include <cstdint>
 #include <initializer_list>
@@ -77,6 +78,9 @@ private:
     HRGN m_hRgn;
     RECT m_rcBox;
 };
+
+// Sets a font object's Bold setting, only when it differs.
+void SetBold(IFont* pFont, bool bBold);
 
 // The window rectangle of a window moved to (0, 0): (0, 0, W, H).
 RECT WindowRectAtOrigin(HWND hWnd);
