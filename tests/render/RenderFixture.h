@@ -57,6 +57,18 @@ struct zrMDITabsTestAccess {
     static int32_t& ClrBack(T& o) { return o.m_lClrBack; }
     static int32_t& ClrBorder(T& o) { return o.m_lClrBorder; }
     static int32_t& ClrGlyph(T& o) { return o.m_lClrGlyph; }
+
+    // Everything the draw pass keeps between passes goes, as for a control
+    // that has not drawn yet: new surfaces first (the old ones let go of
+    // the kept fonts), then the caches.
+    static void DropPassCaches(T& o) {
+        o.m_oMemDC = std::make_unique<CMemoryDC>();
+        o.m_oTabDC = std::make_unique<CMemoryDC>();
+        o.ReleaseTabCaches();
+    }
+    static size_t KeptTabIcons(T& o) { return o.m_oTabIcons.Count(); }
+    static size_t KeptCaptionWidths(T& o) { return o.m_oCaptionWidths.Count(); }
+    static size_t KeptTabFonts(T& o) { return o.m_oTabFonts.Count(); }
 };
 using Access = zrMDITabsTestAccess;
 

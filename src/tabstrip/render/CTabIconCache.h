@@ -37,6 +37,9 @@ public:
     // (CDrawnIcon).
     void Draw(CMemoryDC& dc, IPictureDisp* oPicture, int32_t x, int32_t y);
 
+    // Forgets what window hWnd answered with (it has no icon to show now).
+    void Forget(HWND hWnd) { m_uWindows.erase(hWnd); }
+
     // Forgets the windows that are not among hSortedTabs, and lets go of the
     // pictures that no window answers with any more.
     void KeepOnly(const std::vector<HWND>& hSortedTabs);

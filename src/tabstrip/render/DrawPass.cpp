@@ -218,7 +218,9 @@ Microsoft::WRL::ComPtr<IPictureDisp> zrMDITabs::GetTabIcon(HWND hWnd) {
         hIcon = reinterpret_cast<HICON>(SendMessageA(hWnd, WM_GETICON, ICON_BIG, 0));
         if (hIcon) oPicture = m_oTabIcons.Picture(hWnd, hIcon, true);
     }
-    return oPicture ? oPicture : picDefault;
+    if (oPicture) return oPicture;
+    m_oTabIcons.Forget(hWnd);  // what it had is not its icon any more
+    return picDefault;
 }
 
 void zrMDITabs::LayoutButtons(int32_t lWidth) {
