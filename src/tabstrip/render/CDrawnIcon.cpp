@@ -82,9 +82,9 @@ void CDrawnIcon::Draw(CMemoryDC& dc, IPictureDisp* oPicture, int32_t x, int32_t 
             continue;
         std::memcpy(scratch.Row(kSize), d.uResult.data(), lBytes);
         BitBlt(hDC, x, y, kSize, kSize, scratch.hDc(), 0, kSize, SRCCOPY);
-        if (i + 1 != m_uDrawn.size()) std::rotate(m_uDrawn.begin() + static_cast<std::ptrdiff_t>(i),
-                                                 m_uDrawn.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                                 m_uDrawn.end());
+        // The one used last goes to the end, the last to be let go of.
+        const auto it = m_uDrawn.begin() + static_cast<std::ptrdiff_t>(i);
+        std::rotate(it, it + 1, m_uDrawn.end());
         return;
     }
 
