@@ -1,12 +1,24 @@
 // Benchmark: one 1,000 x 25 vertical gradient drawn with CMemoryDC's
-// DrawGradient (one buffer, one StretchDIBits) against the same gradient
-// drawn line by line with a pen per line, side by side in one run.
+// DrawGradient (wide and vertical: row by row, one brush colour each), with its general
+// way (a buffer of the whole picture, one StretchDIBits) and line by line
+// with a pen per line, side by side in interleaved rounds; medians of the
+// rounds.
 #include "CMemoryDC.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
+
+// Reaches DrawGradient's general way.
+struct CMemoryDCTestAccess {
+    static void DrawGradientPixels(CMemoryDC& dc, int32_t x, int32_t y, int32_t w, int32_t h,
+                                   int32_t c1, int32_t c2, int32_t dir) {
+        dc.pDrawGradientPixels(x, y, w, h, c1, c2, dir);
+    }
+};
 
 namespace {
 
@@ -50,6 +62,11 @@ void DrawLineByLine(HDC hDC) {
     }
 }
 
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 bool SameRows(HDC hDC, const COLORREF (&rows)[kHeight]) {
     for (int r = 0; r < kHeight; ++r)
         for (int x = 0; x < kWidth; x += 111)
@@ -68,32 +85,39 @@ int main() {
         return 1;
     }
 
-    // Both ways must paint the same picture.
+    // All ways must paint the same picture.
     COLORREF rows[kHeight];
     dc.DrawGradient(0, 0, kWidth, kHeight, kColor1, kColor2, 1);
     for (int r = 0; r < kHeight; ++r) rows[r] = GetPixel(dc.hDc(), 0, r);
     dc.Cls(0);
     DrawLineByLine(dc.hDc());
-    std::printf("same pixels both ways: %s\n", SameRows(dc.hDc(), rows) ? "yes" : "NO");
+    const bool bLines = SameRows(dc.hDc(), rows);
+    dc.Cls(0);
+    CMemoryDCTestAccess::DrawGradientPixels(dc, 0, 0, kWidth, kHeight, kColor1, kColor2, 1);
+    const bool bGeneral = SameRows(dc.hDc(), rows);
+    std::printf("same pixels all ways: %s\n", bLines && bGeneral ? "yes" : "NO");
 
-    // Alternate the two in rounds so that both see the same conditions.
-    double tGradient = 0, tLines = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    // Interleave the three in rounds so that all see the same conditions.
+    std::vector<double> tGradient, tGeneral, tLines;
+    auto time = [](auto f) {
         double t0 = Now();
-        for (int i = 0; i < kPerRound; ++i)
-            dc.DrawGradient(0, 0, kWidth, kHeight, kColor1, kColor2, 1);
+        for (int i = 0; i < kPerRound; ++i) f();
         GdiFlush();
-        double t1 = Now();
-        for (int i = 0; i < kPerRound; ++i) DrawLineByLine(dc.hDc());
-        GdiFlush();
-        double t2 = Now();
-        tGradient += t1 - t0;
-        tLines += t2 - t1;
+        return (Now() - t0) / kPerRound * 1e6;
+    };
+    for (int round = 0; round < kRounds; ++round) {
+        tGradient.push_back(time([&] { dc.DrawGradient(0, 0, kWidth, kHeight, kColor1, kColor2, 1); }));
+        tGeneral.push_back(time([&] {
+            CMemoryDCTestAccess::DrawGradientPixels(dc, 0, 0, kWidth, kHeight, kColor1, kColor2, 1);
+        }));
+        tLines.push_back(time([&] { DrawLineByLine(dc.hDc()); }));
     }
-    const int total = kRounds * kPerRound;
-    std::printf("gradients drawn each way: %d (%d x %d, vertical)\n", total, kWidth, kHeight);
-    std::printf("DrawGradient:  %8.2f us per gradient\n", tGradient / total * 1e6);
-    std::printf("line by line:  %8.2f us per gradient\n", tLines / total * 1e6);
-    std::printf("DrawGradient vs line-by-line: %.2f\n", tGradient / tLines);
+    std::printf("gradients drawn each way: %d (%d x %d, vertical), median of %d rounds\n",
+                kRounds * kPerRound, kWidth, kHeight, kRounds);
+    std::printf("DrawGradient:        %8.2f us per gradient\n", Median(tGradient));
+    std::printf("whole-buffer way:    %8.2f us per gradient\n", Median(tGeneral));
+    std::printf("line by line:        %8.2f us per gradient\n", Median(tLines));
+    std::printf("DrawGradient vs whole-buffer way: %.2f\n", Median(tGradient) / Median(tGeneral));
+    std::printf("DrawGradient vs line-by-line: %.2f\n", Median(tGradient) / Median(tLines));
     return 0;
 }

@@ -45,16 +45,28 @@ SIZE IconSize(HICON hIcon) {
     return size;
 }
 
-// A copy of the icon scaled to w x h; null when it has that size already
-// (or its size cannot be read, or no copy can be made).
-HICON ScaledIconCopy(HICON hIcon, int32_t w, int32_t h) {
+// True when a picture reports the size w x h: its width and height (in
+// HIMETRIC) at the resolution of hDC. The picture measured its icon when it
+// was made, so asking it saves reading the icon's bitmaps at every draw.
+bool PictureReportsSize(IPictureDisp* pPicture, HDC hDC, int32_t w, int32_t h) {
+    Microsoft::WRL::ComPtr<IPicture> picture;
+    if (FAILED(pPicture->QueryInterface(IID_IPicture, reinterpret_cast<void**>(picture.GetAddressOf()))))
+        return false;
+    OLE_XSIZE_HIMETRIC cx = 0;
+    OLE_YSIZE_HIMETRIC cy = 0;
+    if (FAILED(picture->get_Width(&cx)) || FAILED(picture->get_Height(&cy))) return false;
+    return MulDiv(cx, GetDeviceCaps(hDC, LOGPIXELSX), 2540) == w &&
+           MulDiv(cy, GetDeviceCaps(hDC, LOGPIXELSY), 2540) == h;
+}
+
+}  // namespace
+
+HICON CMemoryDC::ScaledIconCopy(HICON hIcon, int32_t w, int32_t h) {
     if (w <= 0 || h <= 0) return nullptr;
     SIZE size = IconSize(hIcon);
     if (!size.cx || !size.cy || (size.cx == w && size.cy == h)) return nullptr;
     return static_cast<HICON>(CopyImage(hIcon, IMAGE_ICON, w, h, 0));
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- surface
 
@@ -209,8 +221,81 @@ void CMemoryDC::DrawGradient(int32_t x, int32_t y, int32_t Width, int32_t Height
     int64_t pixels = static_cast<int64_t>(Width) * Height;
     if (pixels > std::numeric_limits<int32_t>::max()) RaiseRuntimeError(kErrOverflow, L"Overflow");
 
+    // In a vertical gradient every row is one colour. A wide one is painted
+    // row by row with the DC's brush, which on a true-colour surface gives
+    // the same pixels as the whole picture at a fraction of the cost; a
+    // narrow one is cheaper as one picture. Gradients larger than any
+    // surface draws (over 16 million pixels) still go the general way, so
+    // that one too large to build in memory reports it as before.
+    BITMAP bm = {};
+    if (GradientDirection == 1 && Width >= kMinRowFillWidth && pixels <= kMaxRowFillPixels &&
+        y <= std::numeric_limits<int32_t>::max() - Height && m_hBmp && GetObjectW(m_hBmp, sizeof(bm), &bm) && bm.bmBitsPixel * bm.bmPlanes >= 24) {
+        pFillGradientRows(x, y, Width, Height, Color1, Color2);
+    } else {
+        pDrawGradientPixels(x, y, Width, Height, Color1, Color2, GradientDirection);
+    }
+}
+
+namespace {
+
+// The ramp of a gradient: n + 1 pixel values 0x00RRGGBB, ramp[0] Color2 and
+// ramp[n] Color1 (the division truncates toward zero); for n = 0 the one
+// entry is the per-channel half sum.
+void FillRamp(uint32_t* ramp, int64_t n, int32_t Color1, int32_t Color2) {
     const int32_t r1 = Color1 & 0xFF, g1 = (Color1 >> 8) & 0xFF, b1 = (Color1 >> 16) & 0xFF;
     const int32_t r2 = Color2 & 0xFF, g2 = (Color2 >> 8) & 0xFF, b2 = (Color2 >> 16) & 0xFF;
+    if (n > 0) {
+        for (int64_t i = 0; i <= n; ++i) {
+            uint32_t r = static_cast<uint32_t>(r2 + ((r1 - r2) * i) / n);
+            uint32_t g = static_cast<uint32_t>(g2 + ((g1 - g2) * i) / n);
+            uint32_t b = static_cast<uint32_t>(b2 + ((b1 - b2) * i) / n);
+            ramp[i] = (r << 16) | (g << 8) | b;
+        }
+    } else {
+        uint32_t r = static_cast<uint32_t>(r1 / 2 + r2 / 2);
+        uint32_t g = static_cast<uint32_t>(g1 / 2 + g2 / 2);
+        uint32_t b = static_cast<uint32_t>(b1 / 2 + b2 / 2);
+        ramp[0] = (r << 16) | (g << 8) | b;
+    }
+}
+
+// The header of a bottom-up 32-bit DIB of w x h pixels.
+BITMAPINFOHEADER DibHeader(int32_t w, int32_t h) {
+    BITMAPINFOHEADER header = {};
+    header.biSize = 40;
+    header.biWidth = w;
+    header.biHeight = h;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    return header;
+}
+
+}  // namespace
+
+void CMemoryDC::pFillGradientRows(int32_t x, int32_t y, int32_t Width, int32_t Height,
+                                  int32_t Color1, int32_t Color2) {
+    std::vector<uint32_t> ramp;
+    try {
+        ramp.resize(static_cast<size_t>(Height));
+    } catch (const std::bad_alloc&) {
+        RaiseRuntimeError(kErrOutOfMemory, L"Out of memory");
+    }
+    FillRamp(ramp.data(), int64_t(Height) - 1, Color1, Color2);
+    // Row r (0 = top) has ramp[r], a pixel value 0x00RRGGBB.
+    SelectInDC brush(m_hDC, GetStockObject(DC_BRUSH));
+    const COLORREF clrBefore = GetDCBrushColor(m_hDC);
+    for (int32_t r = 0; r < Height; ++r) {
+        const uint32_t v = ramp[static_cast<size_t>(r)];
+        SetDCBrushColor(m_hDC, RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
+        PatBlt(m_hDC, x, y + r, Width, 1, PATCOPY);
+    }
+    SetDCBrushColor(m_hDC, clrBefore);
+}
+
+void CMemoryDC::pDrawGradientPixels(int32_t x, int32_t y, int32_t Width, int32_t Height,
+                                    int32_t Color1, int32_t Color2, int32_t GradientDirection) {
+    const int64_t pixels = static_cast<int64_t>(Width) * Height;
     int64_t n = GradientDirection == 0   ? int64_t(Width) - 1
                 : GradientDirection == 1 ? int64_t(Height) - 1
                                          : int64_t(Width) + Height - 2;
@@ -225,21 +310,7 @@ void CMemoryDC::DrawGradient(int32_t x, int32_t y, int32_t Width, int32_t Height
     } catch (const std::length_error&) {
         RaiseRuntimeError(kErrOutOfMemory, L"Out of memory");
     }
-
-    // ramp[0] is Color2, ramp[n] is Color1; the division truncates toward zero.
-    if (n > 0) {
-        for (int64_t i = 0; i <= n; ++i) {
-            uint32_t r = static_cast<uint32_t>(r2 + ((r1 - r2) * i) / n);
-            uint32_t g = static_cast<uint32_t>(g2 + ((g1 - g2) * i) / n);
-            uint32_t b = static_cast<uint32_t>(b2 + ((b1 - b2) * i) / n);
-            ramp[static_cast<size_t>(i)] = (r << 16) | (g << 8) | b;
-        }
-    } else {
-        uint32_t r = static_cast<uint32_t>(r1 / 2 + r2 / 2);
-        uint32_t g = static_cast<uint32_t>(g1 / 2 + g2 / 2);
-        uint32_t b = static_cast<uint32_t>(b1 / 2 + b2 / 2);
-        ramp[0] = (r << 16) | (g << 8) | b;
-    }
+    FillRamp(ramp.data(), n, Color1, Color2);
 
     // The buffer is bottom-up: its first row is the bottom row of the picture.
     const size_t w = static_cast<size_t>(Width);
@@ -265,13 +336,7 @@ void CMemoryDC::DrawGradient(int32_t x, int32_t y, int32_t Width, int32_t Height
         }
     }
 
-    BITMAPINFOHEADER header = {};
-    header.biSize = 40;
-    header.biWidth = Width;
-    header.biHeight = Height;
-    header.biPlanes = 1;
-    header.biBitCount = 32;
-    header.biCompression = BI_RGB;
+    BITMAPINFOHEADER header = DibHeader(Width, Height);
     StretchDIBits(m_hDC, x, y, Width, Height, 0, 0, Width, Height, buffer.data(),
                   reinterpret_cast<const BITMAPINFO*>(&header), DIB_RGB_COLORS, SRCCOPY);
 }
@@ -295,9 +360,10 @@ void CMemoryDC::DrawPicture(IPictureDisp* m_PictureF, int32_t x, int32_t y, int3
 
     // DrawState draws an icon at its own size (and, for the silhouette,
     // clips it to lW x lH); an icon of another size goes as a copy scaled
-    // to lW x lH, so that it fills its place and no more.
-    OwnedIcon scaled(nType == PICTYPE_ICON ? ScaledIconCopy(static_cast<HICON>(hImage), lW, lH)
-                                           : nullptr);
+    // to lW x lH, so that it fills its place and no more. A picture that
+    // reports the size of its place needs no look at its icon.
+    const bool bScale = nType == PICTYPE_ICON && !PictureReportsSize(m_PictureF, m_hDC, lW, lH);
+    OwnedIcon scaled(bScale ? ScaledIconCopy(static_cast<HICON>(hImage), lW, lH) : nullptr);
     if (scaled.Get()) hImage = scaled.Get();
 
     UINT uKind = nType == PICTYPE_ICON ? DST_ICON : DST_COMPLEX;

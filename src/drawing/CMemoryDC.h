@@ -49,6 +49,10 @@ public:
     // A picture that owns hIcon (releasing it destroys the icon); null for 0
     // or when the picture cannot be made.
     static Microsoft::WRL::ComPtr<IPictureDisp> IconToPicture(HICON hIcon);
+    // The copy of an icon scaled to w x h that DrawPicture draws an icon of
+    // another size from; null when the icon has that size already (or its
+    // size cannot be read, or no copy can be made).
+    static HICON ScaledIconCopy(HICON hIcon, int32_t w, int32_t h);
 
     // --- text ---
     // Draws in the surface's font and text colour; writes the rectangle back.
@@ -62,6 +66,13 @@ public:
     void ForeColor(int32_t lValue);
     Microsoft::WRL::ComPtr<IFontDisp> Font();  // a new font object for the current font
     void Font(IFontDisp* oValue);              // selects a GDI font made from oValue
+    // The LOGFONT that Font(oValue) makes on this surface (all zero without
+    // a surface); failures are reported as Font's.
+    LOGFONTA FontDescription(IFontDisp* oValue);
+    // Selects a font that the caller made and keeps for as long as the
+    // surface may hold it (until the surface is recreated or destroyed, or
+    // given another font); a font made by Font goes.
+    void SelectFont(HFONT hFont);
 
     // --- colours (pure functions, surface or not) ---
     static int32_t TranslateColor(int32_t clr, int32_t hPal = 0);    // -1 on failure
@@ -71,10 +82,25 @@ public:
     static int32_t ShiftColor(int32_t lColor, int32_t lValue, bool bIsXP = false);
     static int32_t ShiftColorEx(int32_t Color, float PercentInDecimal);
 
+    // Vertical gradients at least this wide, and of at most this many
+    // pixels, are painted row by row (on true-colour surfaces).
+    static const int32_t kMinRowFillWidth = 1000;
+    static const int64_t kMaxRowFillPixels = 16 * 1024 * 1024;
+
+    friend struct CMemoryDCTestAccess;
+
 private:
     void pCreateMemDC(int32_t w, int32_t h);
     void pDestroyMemDC();
+    void pReleaseFont();
+    LOGFONTA pFontDescription(IFontDisp* oValue);
     static bool pIsUnicodePlatform();
+    // DrawGradient's two ways: a vertical one row by row with one colour
+    // each, and any direction from a buffer of the whole picture.
+    void pFillGradientRows(int32_t x, int32_t y, int32_t Width, int32_t Height, int32_t Color1,
+                           int32_t Color2);
+    void pDrawGradientPixels(int32_t x, int32_t y, int32_t Width, int32_t Height, int32_t Color1,
+                             int32_t Color2, int32_t GradientDirection);
     void pTransparentBlt(HDC hdcDest, int32_t x, int32_t y, int32_t w, int32_t h, HDC hdcSrc,
                          int32_t sx, int32_t sy, int32_t lMaskColor, HPALETTE hPal);
 

@@ -139,28 +139,57 @@ void CMemoryDC::ForeColor(int32_t lValue) {
     });
 }
 
+LOGFONTA CMemoryDC::FontDescription(IFontDisp* oValue) {
+    return GuardOperation(L"Font", [&]() -> LOGFONTA {
+        if (!IsCreated()) return LOGFONTA{};
+        return pFontDescription(oValue);
+    });
+}
+
+LOGFONTA CMemoryDC::pFontDescription(IFontDisp* oValue) {
+    LOGFONTA lf = {};
+    CopyFaceName(ToAnsi(GetDispString(oValue, DISPID_FONT_NAME)), lf.lfFaceName);
+    lf.lfCharSet = static_cast<BYTE>(GetDispShort(oValue, DISPID_FONT_CHARSET));
+    lf.lfItalic = GetDispBool(oValue, DISPID_FONT_ITALIC) ? 1 : 0;
+    lf.lfStrikeOut = GetDispBool(oValue, DISPID_FONT_STRIKE) ? 1 : 0;
+    lf.lfUnderline = GetDispBool(oValue, DISPID_FONT_UNDER) ? 1 : 0;
+    lf.lfWeight = GetDispShort(oValue, DISPID_FONT_WEIGHT);
+    lf.lfHeight = LogFontHeight(GetDispCurrency(oValue, DISPID_FONT_SIZE),
+                                GetDeviceCaps(m_hDC, LOGPIXELSY));
+    return lf;
+}
+
 void CMemoryDC::Font(IFontDisp* oValue) {
     GuardOperation(L"Font", [&] {
         if (!IsCreated()) return;
-        LOGFONTA lf = {};
-        CopyFaceName(ToAnsi(GetDispString(oValue, DISPID_FONT_NAME)), lf.lfFaceName);
-        lf.lfCharSet = static_cast<BYTE>(GetDispShort(oValue, DISPID_FONT_CHARSET));
-        lf.lfItalic = GetDispBool(oValue, DISPID_FONT_ITALIC) ? 1 : 0;
-        lf.lfStrikeOut = GetDispBool(oValue, DISPID_FONT_STRIKE) ? 1 : 0;
-        lf.lfUnderline = GetDispBool(oValue, DISPID_FONT_UNDER) ? 1 : 0;
-        lf.lfWeight = GetDispShort(oValue, DISPID_FONT_WEIGHT);
-        lf.lfHeight = LogFontHeight(GetDispCurrency(oValue, DISPID_FONT_SIZE),
-                                    GetDeviceCaps(m_hDC, LOGPIXELSY));
-
-        if (m_hFont) {
-            if (m_hFontOld) SelectObject(m_hDC, m_hFontOld);
-            m_hFontOld = nullptr;
-            DeleteObject(m_hFont);
-            m_hFont = nullptr;
-        }
+        const LOGFONTA lf = pFontDescription(oValue);
+        pReleaseFont();
         m_hFont = CreateFontIndirectA(&lf);
         m_hFontOld = m_hFont ? SelectObject(m_hDC, m_hFont) : nullptr;
     });
+}
+
+void CMemoryDC::SelectFont(HFONT hFont) {
+    GuardOperation(L"Font", [&] {
+        if (!IsCreated() || !hFont) return;
+        HGDIOBJ hBefore = SelectObject(m_hDC, hFont);
+        if (!hBefore) return;
+        // The surface's own font is the one to select back when it goes; a
+        // font made by Font is out of the DC now and goes at once.
+        if (!m_hFontOld) m_hFontOld = hBefore;
+        if (m_hFont) {
+            DeleteObject(m_hFont);
+            m_hFont = nullptr;
+        }
+    });
+}
+
+// Selects the surface's own font back and deletes the one Font made.
+void CMemoryDC::pReleaseFont() {
+    if (m_hFontOld) SelectObject(m_hDC, m_hFontOld);
+    m_hFontOld = nullptr;
+    if (m_hFont) DeleteObject(m_hFont);
+    m_hFont = nullptr;
 }
 
 Microsoft::WRL::ComPtr<IFontDisp> CMemoryDC::Font() {

@@ -291,6 +291,7 @@ void zrMDITabs::UserControl_Terminate() {
     IgnoringErrors([&] { m_oFrameSubclass.reset(); });
     IgnoringErrors([&] { m_oMemDC.reset(); });
     IgnoringErrors([&] { m_oTabDC.reset(); });
+    IgnoringErrors([&] { ReleaseTabCaches(); });
     IgnoringErrors([&] {
         // The registry keeps a running timer alive: stop it and drop the
         // handler before letting it go.

@@ -9,6 +9,9 @@
 #include "CPageWatch.h"
 #include "CMemoryDC.h"
 #include "CTabList.h"
+#include "CCaptionWidthCache.h"
+#include "CFontCache.h"
+#include "CTabIconCache.h"
 #include "CTimer.h"
 #include "ISubclassingSink.h"
 #include "ITabBand.h"
@@ -227,11 +230,19 @@ private:
     void SizeTabSurface();
     bool IsTabVisible(long lTab, const RECT& rc);
     void SetTabFont(bool bBold);
+    // The width and height of sCaption in the row surface's font, for the
+    // tab of window hTab.
+    int32_t CaptionWidth(HWND hTab, const std::wstring& sCaption);
+    int32_t CaptionHeight(HWND hTab, const std::wstring& sCaption);
     void DrawCaptionAndIcon(long lTab, const std::wstring& sCaption);
     void LayoutButtons(int32_t lWidth);
     void SetGlyphFont();
     void DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lHollowColor);
     void ComposeBand(HDC hWindowDC, const RECT& rc, bool bTabs);
+    // Lets the caches of the draw pass go of what they keep for windows that
+    // no longer have a tab; ReleaseTabCaches lets go of all of it.
+    void ForgetGoneTabs();
+    void ReleaseTabCaches();
     // ------------------------------------------------------------------
     // End of drawing section
     // ------------------------------------------------------------------
@@ -240,6 +251,14 @@ private:
     LONG m_lRefCount = 1;
     IzrMDITabsContainer* m_pContainer = nullptr;
     IzrMDITabsEvents* m_pEvents = nullptr;
+
+    // What the draw pass keeps between passes (render/). Declared before the
+    // surfaces, so that it goes after them.
+    CTabIconCache m_oTabIcons;
+    CFontCache m_oTabFonts;          // the captions' fonts, on m_oTabDC
+    CFontCache m_oGlyphFonts;        // the buttons' symbol font, on m_oMemDC
+    CCaptionWidthCache m_oCaptionWidths;
+    Microsoft::WRL::ComPtr<IFontDisp> m_oGlyphFont;  // "Marlett", 7 points
 
     std::unique_ptr<CEasySubclass_v1> m_oClientSubclass;
     std::unique_ptr<CEasySubclass_v1> m_oFrameSubclass;

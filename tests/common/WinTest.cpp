@@ -2,6 +2,7 @@
 #include "WinTest.h"
 
 #include <cstdio>
+#include <vector>
 
 void PumpMessages(DWORD ms) {
     DWORD start = GetTickCount();
@@ -55,4 +56,28 @@ ATOM RegisterTestClass(const wchar_t* name, WNDPROC proc) {
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     wc.lpszClassName = name;
     return RegisterClassExW(&wc);
+}
+
+long FreeGdiHandles() {
+    std::vector<HPEN> pens;
+    pens.reserve(70000);
+    for (int i = 0; i < 200000; ++i) {
+        HPEN hPen = CreatePen(PS_SOLID, 1, static_cast<COLORREF>(i & 0xFFFFFF));
+        if (!hPen) break;
+        pens.push_back(hPen);
+    }
+    for (HPEN hPen : pens) DeleteObject(hPen);
+    return static_cast<long>(pens.size());
+}
+
+long FreeUserHandles() {
+    std::vector<HMENU> menus;
+    menus.reserve(40000);
+    for (int i = 0; i < 200000; ++i) {
+        HMENU hMenu = CreateMenu();
+        if (!hMenu) break;
+        menus.push_back(hMenu);
+    }
+    for (HMENU hMenu : menus) DestroyMenu(hMenu);
+    return static_cast<long>(menus.size());
 }

@@ -45,5 +45,10 @@ private:
 // the subclass thunks.
 int CountBusyHeapBlocks(HANDLE hHeap);
 
+// How many GDI objects (pens) and USER objects (menus) the process can
+// still make; every one made is deleted again. A leak shows as fewer.
+long FreeGdiHandles();
+long FreeUserHandles();
+
 // Registers a window class once (by name) with the given procedure.
 ATOM RegisterTestClass(const wchar_t* name, WNDPROC proc);

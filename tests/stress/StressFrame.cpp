@@ -337,30 +337,6 @@ void NonClientReader::Blank() const {
 
 long ThunkHeapBlocks() { return CountBusyHeapBlocks(CEasySubclass_v1::ThunkHeap()); }
 
-long FreeGdiHandles() {
-    std::vector<HPEN> pens;
-    pens.reserve(70000);
-    for (int i = 0; i < 200000; ++i) {
-        HPEN hPen = CreatePen(PS_SOLID, 1, static_cast<COLORREF>(i & 0xFFFFFF));
-        if (!hPen) break;
-        pens.push_back(hPen);
-    }
-    for (HPEN hPen : pens) DeleteObject(hPen);
-    return static_cast<long>(pens.size());
-}
-
-long FreeUserHandles() {
-    std::vector<HMENU> menus;
-    menus.reserve(40000);
-    for (int i = 0; i < 200000; ++i) {
-        HMENU hMenu = CreateMenu();
-        if (!hMenu) break;
-        menus.push_back(hMenu);
-    }
-    for (HMENU hMenu : menus) DestroyMenu(hMenu);
-    return static_cast<long>(menus.size());
-}
-
 HICON MakeStressIcon(int lSize, COLORREF clr) {
     HDC hScreen = GetDC(nullptr);
     HBITMAP hColor = CreateCompatibleBitmap(hScreen, lSize, lSize);

@@ -4,6 +4,7 @@
 // state; and a read-back of the band and border as they are on screen.
 #pragma once
 
+#include "WinTest.h"
 #include "zrMDITabs.h"
 #include "zrMDITabsSite.h"
 #include "zrMDITabsTestAccess.h"
@@ -125,10 +126,6 @@ private:
 // Allocated blocks in the heap that holds the subclass thunks.
 long ThunkHeapBlocks();
 
-// How many GDI objects (pens) and USER objects (menus) the process can
-// still make; every one made is deleted again.
-long FreeGdiHandles();
-long FreeUserHandles();
 
 // A square icon of one colour, lSize pixels.
 HICON MakeStressIcon(int lSize, COLORREF clr);

@@ -53,6 +53,8 @@ struct zrMDITabsTestAccess {
 
     // --- the layout of the last draw ---
     static CBandLayout& Layout(T& o) { return o.m_oLayout; }
+    static RECT TabRect(T& o, long i) { return o.m_oLayout.TabRect(i); }
+    static long TabPosition(T& o, HWND h) { return o.m_oTabs.Position(h); }
     // Entry i - 1 is the rectangle of tab position i.
     static std::vector<RECT>& TabRects(T& o) { return o.m_oLayout.m_uTabRects; }
     static RECT& ScrollLeftRect(T& o) { return o.m_oLayout.m_rcScrollLeft; }
@@ -100,4 +102,16 @@ struct zrMDITabsTestAccess {
     static int32_t& ClrBack(T& o) { return o.m_lClrBack; }
     static int32_t& ClrBorder(T& o) { return o.m_lClrBorder; }
     static int32_t& ClrGlyph(T& o) { return o.m_lClrGlyph; }
+
+    // --- what the draw pass keeps between passes ---
+    // Everything goes, as for a control that has not drawn yet: new
+    // surfaces first (the old ones let go of the kept fonts), then the caches.
+    static void DropPassCaches(T& o) {
+        o.m_oMemDC = std::make_unique<CMemoryDC>();
+        o.m_oTabDC = std::make_unique<CMemoryDC>();
+        o.ReleaseTabCaches();
+    }
+    static size_t KeptTabIcons(T& o) { return o.m_oTabIcons.Count(); }
+    static size_t KeptCaptionWidths(T& o) { return o.m_oCaptionWidths.Count(); }
+    static size_t KeptTabFonts(T& o) { return o.m_oTabFonts.Count(); }
 };

@@ -6,14 +6,24 @@
 
 #include "RenderGdi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 using namespace render;
 
 // --- small helpers ---
 
 int32_t render::ToRGB(int32_t lColor) { return CMemoryDC::TranslateColor(lColor); }
+
+// The font object is told only when its Bold setting changes: a change
+// makes it build its font again the next time it is read.
+void render::SetBold(IFont* pFont, bool bBold) {
+    BOOL bNow = FALSE;
+    if (SUCCEEDED(pFont->get_Bold(&bNow)) && (bNow != FALSE) == bBold) return;
+    pFont->put_Bold(bBold ? TRUE : FALSE);
+}
 
 RECT render::WindowRectAtOrigin(HWND hWnd) {
     RECT rc = {};
@@ -58,16 +68,16 @@ long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
         const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
         const bool bActive = (hTab == hActive);
         if (bActive) lActive = i;
-        if (pFont) pFont->put_Bold(bActive ? TRUE : FALSE);
+        if (pFont) SetBold(pFont.Get(), bActive);
         if (m_oFont && lGiven != static_cast<int>(bActive)) {
-            m_oTabDC->Font(m_oFont.Get());
+            m_oTabFonts.GiveFont(*m_oTabDC, m_oFont.Get());
             lGiven = bActive;
         }
         RECT& r = m_oLayout.TabRectToSet(i);
         r.left = x;
         r.top = 3;
         r.bottom = m_lStripHeight - 2;
-        r.right = r.left + m_oTabDC->TextWidth(sCaption) + 12;
+        r.right = r.left + CaptionWidth(hTab, sCaption) + 12;
         if (m_bDrawIcons) r.right += 20;
         x = r.right - lShared;
     }
@@ -106,13 +116,36 @@ bool zrMDITabs::IsTabVisible(long lTab, const RECT& rc) {
 void zrMDITabs::SetTabFont(bool bBold) {
     if (!m_oFont) return;
     Microsoft::WRL::ComPtr<IFont> pFont;
-    if (SUCCEEDED(m_oFont.As(&pFont))) pFont->put_Bold(bBold ? TRUE : FALSE);
-    m_oTabDC->Font(m_oFont.Get());
+    if (SUCCEEDED(m_oFont.As(&pFont))) SetBold(pFont.Get(), bBold);
+    m_oTabFonts.GiveFont(*m_oTabDC, m_oFont.Get());
+}
+
+// A caption is measured again only when it or the font it is measured in
+// changed since it was measured for that tab.
+int32_t zrMDITabs::CaptionWidth(HWND hTab, const std::wstring& sCaption) {
+    LOGFONTA lf;
+    const bool bKnown = m_oTabFonts.Holds(*m_oTabDC, lf);
+    int32_t lWidth = 0;
+    if (bKnown && m_oCaptionWidths.FindWidth(hTab, sCaption, lf, lWidth)) return lWidth;
+    lWidth = m_oTabDC->TextWidth(sCaption);
+    if (bKnown) m_oCaptionWidths.StoreWidth(hTab, sCaption, lf, lWidth);
+    return lWidth;
+}
+
+int32_t zrMDITabs::CaptionHeight(HWND hTab, const std::wstring& sCaption) {
+    LOGFONTA lf;
+    const bool bKnown = m_oTabFonts.Holds(*m_oTabDC, lf);
+    int32_t lHeight = 0;
+    if (bKnown && m_oCaptionWidths.FindHeight(hTab, sCaption, lf, lHeight)) return lHeight;
+    lHeight = m_oTabDC->TextHeight(sCaption);
+    if (bKnown) m_oCaptionWidths.StoreHeight(hTab, sCaption, lf, lHeight);
+    return lHeight;
 }
 
 void zrMDITabs::DrawCaptionAndIcon(long lTab, const std::wstring& sCaption) {
     const RECT r = m_oLayout.TabRect(lTab);
-    const int32_t th = m_oTabDC->TextHeight(sCaption);
+    const HWND hTab = m_oTabs.Window(lTab);
+    const int32_t th = CaptionHeight(hTab, sCaption);
     int32_t lTop = static_cast<int32_t>(
         std::nearbyint((r.bottom - r.top) / 2.0 - th / 2.0 + r.top));
     int32_t lLeft = m_bDrawIcons ? r.left + 20 : r.left;
@@ -120,27 +153,23 @@ void zrMDITabs::DrawCaptionAndIcon(long lTab, const std::wstring& sCaption) {
     int32_t lBottom = r.bottom;
     m_oTabDC->DrawText(sCaption, lLeft, lTop, lRight, lBottom, DT_CENTER);
     if (!m_bDrawIcons) return;
-    Microsoft::WRL::ComPtr<IPictureDisp> oIcon = GetTabIcon(ToHwnd(m_oTabs.Item(lTab)));
-    if (oIcon) m_oTabDC->DrawPicture(oIcon.Get(), r.left + 5, r.top + 3, 16, 16, false, -1, -1);
+    Microsoft::WRL::ComPtr<IPictureDisp> oIcon = GetTabIcon(hTab);
+    if (oIcon) m_oTabIcons.Draw(*m_oTabDC, oIcon.Get(), r.left + 5, r.top + 3);
 }
 
 Microsoft::WRL::ComPtr<IPictureDisp> zrMDITabs::GetTabIcon(HWND hWnd) {
-    // The picture owns the icon it is given, so it always gets a copy: the
-    // window keeps its own icon.
+    // The icon is asked for at every pass; its picture is made again only
+    // when the window answers with another handle. The picture owns a copy:
+    // the window keeps its own icon.
     HICON hIcon = reinterpret_cast<HICON>(SendMessageA(hWnd, WM_GETICON, ICON_SMALL, 0));
-    HICON hCopy = hIcon ? CopyIcon(hIcon) : nullptr;
-    if (!hCopy) {
+    Microsoft::WRL::ComPtr<IPictureDisp> oPicture;
+    if (hIcon) oPicture = m_oTabIcons.Picture(hWnd, hIcon, false);
+    if (!oPicture) {
         hIcon = reinterpret_cast<HICON>(SendMessageA(hWnd, WM_GETICON, ICON_BIG, 0));
-        if (hIcon) {
-            hCopy = static_cast<HICON>(
-                CopyImage(hIcon, IMAGE_ICON, 16, 16, LR_COPYFROMRESOURCE));
-        }
+        if (hIcon) oPicture = m_oTabIcons.Picture(hWnd, hIcon, true);
     }
-    if (hCopy) {
-        Microsoft::WRL::ComPtr<IPictureDisp> oPicture = CMemoryDC::IconToPicture(hCopy);
-        if (oPicture) return oPicture;
-        DestroyIcon(hCopy);  // no picture took it over
-    }
+    if (oPicture) return oPicture;
+    m_oTabIcons.Forget(hWnd);  // what it had is not its icon any more
     return picDefault;
 }
 
@@ -150,17 +179,16 @@ void zrMDITabs::LayoutButtons(int32_t lWidth) {
 }
 
 void zrMDITabs::SetGlyphFont() {
-    FONTDESC fd = {};
-    fd.cbSizeofstruct = sizeof(fd);
-    fd.lpstrName = const_cast<LPOLESTR>(L"Marlett");
-    fd.cySize.int64 = 7 * 10000;  // 7 points
-    fd.sWeight = FW_NORMAL;
-    fd.sCharset = SYMBOL_CHARSET;
-    Microsoft::WRL::ComPtr<IFontDisp> oMarlett;
-    if (SUCCEEDED(OleCreateFontIndirect(&fd, IID_IFontDisp,
-                                        reinterpret_cast<void**>(oMarlett.GetAddressOf())))) {
-        m_oMemDC->Font(oMarlett.Get());
+    if (!m_oGlyphFont) {
+        FONTDESC fd = {};
+        fd.cbSizeofstruct = sizeof(fd);
+        fd.lpstrName = const_cast<LPOLESTR>(L"Marlett");
+        fd.cySize.int64 = 7 * 10000;  // 7 points
+        fd.sWeight = FW_NORMAL;
+        fd.sCharset = SYMBOL_CHARSET;
+        OleCreateFontIndirect(&fd, IID_IFontDisp, reinterpret_cast<void**>(m_oGlyphFont.GetAddressOf()));
     }
+    if (m_oGlyphFont) m_oGlyphFonts.GiveFont(*m_oMemDC, m_oGlyphFont.Get());
 }
 
 void zrMDITabs::DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lHollowColor) {
@@ -207,4 +235,23 @@ void zrMDITabs::ComposeBand(HDC hWindowDC, const RECT& rc, bool bTabs) {
     if (lRowWidth > 0)
         m_oTabDC->BitBlt(m_oMemDC->hDc(), 2, 2, lRowWidth, lRowHeight, m_oLayout.Scroll(), 2);
     m_oMemDC->BitBlt(hWindowDC, 0, 0, W, S, 0, 0);
+}
+
+void zrMDITabs::ForgetGoneTabs() {
+    if (m_oTabIcons.WindowCount() == 0 && m_oCaptionWidths.Count() == 0) return;
+    std::vector<HWND> hTabs;
+    hTabs.reserve(static_cast<size_t>(m_oTabs.Count()));
+    for (long i = 1; i <= m_oTabs.Count(); ++i) hTabs.push_back(m_oTabs.Window(i));
+    std::sort(hTabs.begin(), hTabs.end());
+    m_oTabIcons.KeepOnly(hTabs);
+    m_oCaptionWidths.KeepOnly(hTabs);
+}
+
+// The surfaces must be gone (or never draw again) before the fonts go.
+void zrMDITabs::ReleaseTabCaches() {
+    m_oTabIcons.Clear();
+    m_oCaptionWidths.Clear();
+    m_oTabFonts.Clear();
+    m_oGlyphFonts.Clear();
+    m_oGlyphFont.Reset();
 }

@@ -30,6 +30,7 @@ void zrMDITabs::Redraw(HWND hWnd) {
     default:
         return;  // any other style paints nothing
     }
+    ForgetGoneTabs();
     BandDrawn();
 }
 

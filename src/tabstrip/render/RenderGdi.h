@@ -7,6 +7,7 @@
 #include "Owners.h"
 
 #include <windows.h>
+#include <olectl.h>
 
 #include <cstdint>
 #include <initializer_list>
@@ -81,6 +82,9 @@ private:
     OwnedRegion m_oRgn;
     RECT m_rcBox;
 };
+
+// Sets a font object's Bold setting, only when it differs.
+void SetBold(IFont* pFont, bool bBold);
 
 // The window rectangle of a window moved to (0, 0): (0, 0, W, H).
 RECT WindowRectAtOrigin(HWND hWnd);
