@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CBandLayout.h"
+#include "CColorSlots.h"
 #include "CEasySubclass_v1.h"
 #include "CPageWatch.h"
 #include "CMemoryDC.h"
@@ -31,6 +32,10 @@
 class CTabBandLink;
 class CTabStripWinEvents;
 class CTabToolTip;
+namespace render {
+class CBandLook;
+struct CBandPass;
+}  // namespace render
 
 // The events of the control, raised synchronously; arguments by reference.
 class IzrMDITabsEvents {
@@ -215,18 +220,18 @@ private:
     // ------------------------------------------------------------------
     // Drawing (src/tabstrip/render/)
     // ------------------------------------------------------------------
+    // Draws the band in the look of m_lStyle; none draws nothing.
     void Redraw(HWND hWnd);
     void SetStyleColors();
-    void DrawTabsFlat(HWND hWnd);
-    void DrawTabsRaised(HWND hWnd);
-    void DrawTabsColored(HWND hWnd);
-    void DrawTabsSlanted(HWND hWnd);
+    // The one draw pass (render/Redraw.cpp): the shared steps below in
+    // their order, with the look's own steps between them.
+    void DrawPass(HWND hWnd, const render::CBandLook& oLook);
     Microsoft::WRL::ComPtr<IPictureDisp> GetTabIcon(HWND hWnd);
-    // Steps shared by the four renderers (render/DrawPass.cpp).
+    // Steps shared by all looks (render/DrawPass.cpp).
     HWND GetActiveChild(HWND hWnd);
     void SizeWindowSurface(const RECT& rc);
     long LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared);
-    bool OnActiveTabChanged(HWND hActive, long lActive, const RECT& rc);
+    bool OnActiveTabChanged(const render::CBandLook& oLook, const render::CBandPass& p);
     void SizeTabSurface();
     bool IsTabVisible(long lTab, const RECT& rc);
     void SetTabFont(bool bBold);
@@ -235,10 +240,10 @@ private:
     int32_t CaptionWidth(HWND hTab, const std::wstring& sCaption);
     int32_t CaptionHeight(HWND hTab, const std::wstring& sCaption);
     void DrawCaptionAndIcon(long lTab, const std::wstring& sCaption);
-    void LayoutButtons(int32_t lWidth);
+    void LayoutButtons(int32_t lWidth, const render::CBandLook& oLook);
     void SetGlyphFont();
     void DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lHollowColor);
-    void ComposeBand(HDC hWindowDC, const RECT& rc, bool bTabs);
+    void ComposeBand(HDC hWindowDC, const RECT& rc, const render::CBandLook& oLook, bool bTabs);
     // Lets the caches of the draw pass go of what they keep for windows that
     // no longer have a tab; ReleaseTabCaches lets go of all of it.
     void ForgetGoneTabs();
@@ -291,18 +296,7 @@ private:
     POINT m_ptDragAnchor = {};
 
     // Colour slots filled per style by SetStyleColors (OLE colours).
-    int32_t m_lClrBack = 0;
-    int32_t m_lClrActiveTab = 0;
-    int32_t m_lClrActiveText = 0;
-    int32_t m_lClrInactiveText = 0;
-    int32_t m_lClrHighlight = 0;
-    int32_t m_lClrBorder = 0;
-    int32_t m_lClrShadow = 0;
-    int32_t m_lClrFace = 0;
-    int32_t m_lClrGlyph = 0;
-    int32_t m_lClrButtonLight = 0;
-    int32_t m_lClrButtonDark = 0;
-    int32_t m_lClrSeparator = 0;
+    CColorSlots m_uSlots;
 
     // Properties.
     Microsoft::WRL::ComPtr<IFontDisp> m_oFont;

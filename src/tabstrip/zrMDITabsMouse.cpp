@@ -2,10 +2,10 @@
 // scroll buttons with their auto-repeat timer, and tab reordering by drag.
 #include "zrMDITabs.h"
 
+#include "CBandLook.h"
 #include "ErrorReport.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
 namespace {
 
@@ -87,14 +87,8 @@ void zrMDITabs::MoveTab(long lFrom, long lTo) {
 // The colour passed with the ColorChanged that follows a click on a tab
 // with colour number k.
 int32_t zrMDITabs::ClickColorOf(int32_t k) {
-    switch (m_lStyle) {
-        case 0:
-        case 2: return static_cast<int32_t>(0x8000000F);
-        case 3:
-            if (k < 1 || k > 8) throw std::out_of_range("colour number");
-            return m_lColors[k - 1];
-        default: return 0;
-    }
+    const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
+    return pLook ? pLook->ClickColor(m_lColors, k) : 0;
 }
 
 // ---------------------------------------------------------------------------

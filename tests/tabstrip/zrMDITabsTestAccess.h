@@ -95,13 +95,14 @@ struct zrMDITabsTestAccess {
 
     // The twelve colour slots, in a fixed order.
     static std::vector<int32_t> Slots(T& o) {
-        return {o.m_lClrBack,      o.m_lClrActiveTab,   o.m_lClrActiveText, o.m_lClrInactiveText,
-                o.m_lClrHighlight, o.m_lClrBorder,      o.m_lClrShadow,     o.m_lClrFace,
-                o.m_lClrGlyph,     o.m_lClrButtonLight, o.m_lClrButtonDark, o.m_lClrSeparator};
+        const CColorSlots& c = o.m_uSlots;
+        return {c.m_lClrBack,      c.m_lClrActiveTab,   c.m_lClrActiveText, c.m_lClrInactiveText,
+                c.m_lClrHighlight, c.m_lClrBorder,      c.m_lClrShadow,     c.m_lClrFace,
+                c.m_lClrGlyph,     c.m_lClrButtonLight, c.m_lClrButtonDark, c.m_lClrSeparator};
     }
-    static int32_t& ClrBack(T& o) { return o.m_lClrBack; }
-    static int32_t& ClrBorder(T& o) { return o.m_lClrBorder; }
-    static int32_t& ClrGlyph(T& o) { return o.m_lClrGlyph; }
+    static int32_t& ClrBack(T& o) { return o.m_uSlots.m_lClrBack; }
+    static int32_t& ClrBorder(T& o) { return o.m_uSlots.m_lClrBorder; }
+    static int32_t& ClrGlyph(T& o) { return o.m_uSlots.m_lClrGlyph; }
 
     // --- what the draw pass keeps between passes ---
     // Everything goes, as for a control that has not drawn yet: new

@@ -4,6 +4,7 @@
 // and the composition of the band into the window.
 #include "zrMDITabs.h"
 
+#include "CBandLook.h"
 #include "RenderGdi.h"
 
 #include <algorithm>
@@ -84,20 +85,14 @@ long zrMDITabs::LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared) {
     return lActive;
 }
 
-bool zrMDITabs::OnActiveTabChanged(HWND hActive, long lActive, const RECT& rc) {
+bool zrMDITabs::OnActiveTabChanged(const CBandLook& oLook, const CBandPass& p) {
     const long n = m_oTabs.Count();
-    if (m_lStyle == 3 || m_lStyle == 4) {
-        const int32_t k = m_oTabs.ColorNumber(lActive);
-        if (k < 1 || k > 8) throw std::out_of_range("colour number");
-        RaiseColorChanged(m_lColors[k - 1]);
-    } else {
-        RaiseColorChanged(m_lClrBack);
-    }
+    RaiseColorChanged(oLook.ActiveTabColor(p));
     // A handler that changed the tab list has had it drawn by a pass of its
     // own; this pass stops rather than draw a layout that no longer holds.
     if (m_oTabs.Count() != n || m_oLayout.TabRectCount() != n) return false;
-    m_oLayout.SetLastActive(hActive);
-    m_oLayout.ScrollIntoView(lActive, rc.right);
+    m_oLayout.SetLastActive(p.hActive);
+    m_oLayout.ScrollIntoView(p.lActive, p.rc.right);
     return true;
 }
 
@@ -173,9 +168,8 @@ Microsoft::WRL::ComPtr<IPictureDisp> zrMDITabs::GetTabIcon(HWND hWnd) {
     return picDefault;
 }
 
-void zrMDITabs::LayoutButtons(int32_t lWidth) {
-    const bool bFlat = (m_lStyle == 0 || m_lStyle == 1);
-    m_oLayout.LayoutButtons(lWidth, bFlat ? 19 : 17, bFlat ? 49 : 47);
+void zrMDITabs::LayoutButtons(int32_t lWidth, const CBandLook& oLook) {
+    m_oLayout.LayoutButtons(lWidth, oLook.Numbers().lCloseInset, oLook.Numbers().lButtonsWidth);
 }
 
 void zrMDITabs::SetGlyphFont() {
@@ -221,20 +215,17 @@ void zrMDITabs::DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lH
     }
 }
 
-void zrMDITabs::ComposeBand(HDC hWindowDC, const RECT& rc, bool bTabs) {
+// The row from x = m_lScroll into the window surface, then the window
+// surface into the window, where the look's numbers say.
+void zrMDITabs::ComposeBand(HDC hWindowDC, const RECT& rc, const CBandLook& oLook, bool bTabs) {
+    const CBandLook::CNumbers& n = oLook.Numbers();
     const int32_t W = rc.right;
     const int32_t S = m_lStripHeight;
     const int32_t lRowWidth = W - m_oLayout.ButtonsWidth();
-    if (m_lStyle == 2) {
-        if (bTabs && lRowWidth > 0)
-            m_oTabDC->BitBlt(m_oMemDC->hDc(), 0, 0, lRowWidth, S - 2, m_oLayout.Scroll(), 0);
-        m_oMemDC->BitBlt(hWindowDC, 0, 0, W, bTabs ? S - 2 : S, 0, 0);
-        return;
-    }
-    const int32_t lRowHeight = (m_lStyle == 0 || m_lStyle == 1) ? S - 4 : S - 2;
-    if (lRowWidth > 0)
-        m_oTabDC->BitBlt(m_oMemDC->hDc(), 2, 2, lRowWidth, lRowHeight, m_oLayout.Scroll(), 2);
-    m_oMemDC->BitBlt(hWindowDC, 0, 0, W, S, 0, 0);
+    if ((bTabs || n.bRowWithoutTabs) && lRowWidth > 0)
+        m_oTabDC->BitBlt(m_oMemDC->hDc(), n.lRowInset, n.lRowInset, lRowWidth, S - n.lRowLess,
+                         m_oLayout.Scroll(), n.lRowInset);
+    m_oMemDC->BitBlt(hWindowDC, 0, 0, W, bTabs ? S - n.lBandLess : S, 0, 0);
 }
 
 void zrMDITabs::ForgetGoneTabs() {

@@ -1,96 +1,92 @@
 // DrawTabsColored: style 3, slanted tabs each filled with its window's own
 // colour from the colour table; the active tab's colour also runs along
 // the line under the row and the middle line of the border.
-#include "zrMDITabs.h"
+#include "BandLooks.h"
 
 #include "RenderGdi.h"
 #include "SlantedLook.h"
 
-#include <stdexcept>
-
-using namespace render;
+namespace render {
 
 namespace {
 
-// The colour-table entry of colour number k (1..8).
-int32_t TableColor(const int32_t (&lColors)[8], int32_t k) {
-    if (k < 1 || k > 8) throw std::out_of_range("colour number");
-    return lColors[k - 1];
+// The band face: a vertical gradient from the button face at the top to a
+// lighter button face at the bottom.
+SlantedFace ColoredFace() {
+    const int32_t lFaceBottom = CMemoryDC::LightenColor(ToRGB(kBtnFace), ToRGB(kWindow), 205);
+    return SlantedFace{true, kBtnFace, lFaceBottom};
 }
 
 }  // namespace
 
-void zrMDITabs::DrawTabsColored(HWND hWnd) {
-    const int32_t S = m_lStripHeight;
-    WindowDC oWindowDC(hWnd);
-    const RECT rc = WindowRectAtOrigin(hWnd);
-    SyncTabs();
-    const HWND hActive = GetActiveChild(hWnd);
-    // The active tab's own colour is the middle colour of this pass.
-    int32_t lMiddle = kAppWorkspace;
-    for (long i = 1; hActive && i <= m_oTabs.Count(); ++i) {
-        if (ToHwnd(m_oTabs.Item(i)) == hActive) {
-            lMiddle = TableColor(m_lColors, m_oTabs.ColorNumber(i));
-            break;
-        }
-    }
-    SizeWindowSurface(rc);
+DrawTabsColored::DrawTabsColored()
+    : CBandLook({/*lFirstLeft*/ 18, /*lShared*/ 1, /*lCloseInset*/ 17, /*lButtonsWidth*/ 47,
+                 /*lRowInset*/ 2, /*lRowLess*/ 2, /*lBandLess*/ 0, /*bRowWithoutTabs*/ true}) {}
 
-    const int32_t lFaceBottom =
-        CMemoryDC::LightenColor(ToRGB(kBtnFace), ToRGB(kWindow), 205);
-    const SlantedFace face = {true, kBtnFace, lFaceBottom};
-    DrawSlantedBorder(oWindowDC.Get(), rc, S, lMiddle);
-    DrawSlantedBand(*m_oMemDC, rc, S, lMiddle, face, false);
+// Fixed colours: the slots keep their values.
+void DrawTabsColored::SetStyleColors(CColorSlots&) const {}
 
-    if (m_oTabs.Count() == 0) {
-        DrawSlantedEmptyBand(*m_oMemDC, *m_oTabDC, rc, S);
-        m_oLayout.SetLastActive(nullptr);
-        ComposeBand(oWindowDC.Get(), rc, false);
-        return;
-    }
-
-    const long lActive = LayoutTabs(hActive, 18, 1);
-    if (hActive != m_oLayout.LastActive() && lActive >= 1) {
-        if (!OnActiveTabChanged(hActive, lActive, rc)) return;
-    }
-
-    SizeTabSurface();
-    DrawSlantedRowBackground(*m_oTabDC, S, lMiddle, face);
-
-    const long n = m_oTabs.Count();
-    for (long i = 1; i <= n; ++i) {
-        if (!IsTabVisible(i, rc)) continue;
-        const HWND hTab = ToHwnd(m_oTabs.Item(i));
-        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
-        const bool A = (hTab == hActive);
-        const RECT r = m_oLayout.TabRect(i);
-        // Read at every tab: a ColorChanged handler may have changed the table.
-        const int32_t Cx = TableColor(m_lColors, m_oTabs.ColorNumber(i));
-        const bool bSlanted = A || i == 1;
-        if (bSlanted) {
-            DrawSlantedLines(*m_oTabDC, r, kBtnShadow, A ? kBtnHighlight : kBtnFace,
-                             A ? Cx : kBtnShadow);
-        } else {
-            DrawPlainLines(*m_oTabDC, r);
-        }
-        const int32_t lBodyTop = CMemoryDC::LightenColor(ToRGB(Cx), kWhite, 240);
-        PaintTabBody(*m_oTabDC, r, bSlanted, SlantedFace{true, lBodyTop, Cx});
-        m_oTabDC->ForeColor(kWindowText);
-        SetTabFont(A);
-        if (A && m_bShowFocusRect && m_bFrameActive) {
-            const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
-            DrawFocusRect(m_oTabDC->hDc(), &rcFocus);
-        }
-        DrawCaptionAndIcon(i, sCaption);
-    }
-
-    LayoutButtons(rc.right);
-    SetGlyphFont();
-    DrawSlantedButtonArea(*m_oMemDC, rc, S, face);
-    for (int32_t lButton : {3, 2, 1}) {
-        if (m_lHotButton == lButton) DrawSlantedHotButton(*m_oMemDC, m_oLayout.ButtonRect(lButton), lButton == 3);
-        DrawButtonGlyph(lButton, kWindowText, kBtnFace);
-    }
-
-    ComposeBand(oWindowDC.Get(), rc, true);
+int32_t& DrawTabsColored::ActiveTabColor(const CBandPass& p) const {
+    return TableColor(p.lColors, p.oTabs.ColorNumber(p.lActive));
 }
+
+int32_t DrawTabsColored::ClickColor(const int32_t (&lColors)[8], int32_t k) const {
+    return TableColor(lColors, k);
+}
+
+int32_t DrawTabsColored::GlyphColor(const CColorSlots&) const { return kWindowText; }
+
+int32_t DrawTabsColored::HollowColor(const CColorSlots&) const { return kBtnFace; }
+
+// The active tab's own colour is the middle colour of this pass.
+void DrawTabsColored::BeginPass(CBandPass& p) const {
+    p.lMiddle = kAppWorkspace;
+    const long i = p.hActive ? p.oTabs.Position(p.hActive) : 0;
+    if (i > 0) p.lMiddle = TableColor(p.lColors, p.oTabs.ColorNumber(i));
+}
+
+void DrawTabsColored::DrawBorder(const CBandPass& p) const {
+    DrawSlantedBorder(p.hWindowDC, p.rc, p.S, p.lMiddle);
+}
+
+void DrawTabsColored::DrawBand(const CBandPass& p) const {
+    DrawSlantedBand(p.oMemDC, p.rc, p.S, p.lMiddle, ColoredFace(), false);
+}
+
+void DrawTabsColored::DrawEmptyBand(const CBandPass& p) const {
+    DrawSlantedEmptyBand(p.oMemDC, p.oTabDC, p.rc, p.S);
+}
+
+void DrawTabsColored::DrawRowBackground(const CBandPass& p) const {
+    DrawSlantedRowBackground(p.oTabDC, p.S, p.lMiddle, ColoredFace());
+}
+
+void DrawTabsColored::DrawTab(const CBandPass& p, long i, bool A) const {
+    const RECT r = p.oLayout.TabRect(i);
+    // Read at every tab: a ColorChanged handler may have changed the table.
+    const int32_t Cx = TableColor(p.lColors, p.oTabs.ColorNumber(i));
+    const bool bSlanted = A || i == 1;
+    if (bSlanted) {
+        DrawSlantedLines(p.oTabDC, r, kBtnShadow, A ? kBtnHighlight : kBtnFace, A ? Cx : kBtnShadow);
+    } else {
+        DrawPlainLines(p.oTabDC, r);
+    }
+    const int32_t lBodyTop = CMemoryDC::LightenColor(ToRGB(Cx), kWhite, 240);
+    PaintTabBody(p.oTabDC, r, bSlanted, SlantedFace{true, lBodyTop, Cx});
+    p.oTabDC.ForeColor(kWindowText);
+    p.SetTabFont(A);
+    if (A && p.bShowFocusRect && p.bFrameActive) {
+        const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
+        DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
+    }
+}
+
+void DrawTabsColored::DrawButtonArea(const CBandPass& p) const {
+    DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, ColoredFace());
+}
+
+void DrawTabsColored::DrawHotButton(const CBandPass& p, int32_t lButton, bool) const {
+    DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3);
+}
+
+}  // namespace render

@@ -1,125 +1,153 @@
 // DrawTabsFlat: styles 0 and 1, flat labels on a lightened band separated by
 // thin lines; the active tab is a box, raised by highlight edges (style 0)
 // or outlined in the shadow colour (style 1).
-#include "zrMDITabs.h"
+#include "BandLooks.h"
 
 #include "RenderGdi.h"
 
-using namespace render;
+namespace render {
 
-void zrMDITabs::DrawTabsFlat(HWND hWnd) {
-    const int32_t S = m_lStripHeight;
-    const bool bOutlined = (m_lStyle == 1);
-    WindowDC oWindowDC(hWnd);
-    const RECT rc = WindowRectAtOrigin(hWnd);
-    const LONG W = rc.right, H = rc.bottom;
-    SyncTabs();
-    const HWND hActive = GetActiveChild(hWnd);
-    SizeWindowSurface(rc);
+DrawTabsFlat::DrawTabsFlat(bool bOutlined)
+    : CBandLook({/*lFirstLeft*/ 4, /*lShared*/ 0, /*lCloseInset*/ 19, /*lButtonsWidth*/ 49,
+                 /*lRowInset*/ 2, /*lRowLess*/ 4, /*lBandLess*/ 0, /*bRowWithoutTabs*/ true}),
+      m_bOutlined(bOutlined) {}
 
+// The same slots for both styles.
+void DrawTabsFlat::SetStyleColors(CColorSlots& c) const {
+    c.m_lClrBack = CMemoryDC::ShiftColor(kBtnFace, 18, false);
+    c.m_lClrActiveTab = kBtnFace;
+    c.m_lClrActiveText = kWindowText;
+    c.m_lClrInactiveText = CMemoryDC::AlphaBlend(kWindowText, kBtnShadow, 100);
+    c.m_lClrHighlight = kBtnHighlight;
+    c.m_lClrBorder = kBtnShadow;
+    c.m_lClrShadow = kBtnShadow;
+    c.m_lClrFace = kBtnFace;
+    c.m_lClrGlyph = k3DDkShadow;
+    c.m_lClrButtonLight = k3DLight;
+    c.m_lClrButtonDark = kWindowText;
+    c.m_lClrSeparator = kBtnShadow;
+}
+
+int32_t& DrawTabsFlat::ActiveTabColor(const CBandPass& p) const { return p.uSlots.m_lClrBack; }
+
+int32_t DrawTabsFlat::ClickColor(const int32_t (&)[8], int32_t) const {
+    return m_bOutlined ? 0 : kBtnFace;
+}
+
+int32_t DrawTabsFlat::GlyphColor(const CColorSlots& c) const { return c.m_lClrGlyph; }
+
+int32_t DrawTabsFlat::HollowColor(const CColorSlots& c) const { return c.m_lClrBack; }
+
+void DrawTabsFlat::BeginPass(CBandPass&) const {}
+
+void DrawTabsFlat::DrawBorder(const CBandPass& p) const {
+    const LONG W = p.W, H = p.H, S = p.S;
+    const CColorSlots& c = p.uSlots;
     {
-        CPenRun pen(oWindowDC.Get(), m_lClrBorder);
+        CPenRun pen(p.hWindowDC, c.m_lClrBorder);
         pen.Line({{0, 0}, {W - 1, 0}, {W - 1, H - 1}, {0, H - 1}, {0, 0}});
     }
     {
-        CPenRun pen(oWindowDC.Get(), m_lClrFace);
+        CPenRun pen(p.hWindowDC, c.m_lClrFace);
         pen.Line({{1, 1}, {1, H - 2}});
         pen.Line({{W - 2, 1}, {W - 2, H - 2}});
         pen.Line({{1, H - 2}, {W - 1, H - 2}});
     }
     {
-        CPenRun pen(oWindowDC.Get(), m_lClrShadow);
+        CPenRun pen(p.hWindowDC, c.m_lClrShadow);
         pen.Line({{2, S}, {2, H - 3}});
         pen.Line({{W - 3, S}, {W - 3, H - 3}});
         pen.Line({{2, H - 3}, {W - 2, H - 3}});
     }
-
-    CMemoryDC& dc = *m_oMemDC;
-    dc.DrawLine(0, 0, 0, S, m_lClrBorder);
-    dc.DrawLine(1, 1, 1, S, m_lClrFace);
-    dc.DrawLine(0, 0, W, 0, m_lClrBorder);
-    dc.DrawLine(W - 1, 0, W - 1, S, m_lClrBorder);
-    dc.DrawLine(W - 2, 1, W - 2, S, m_lClrFace);
-    dc.FillRect(2, 1, W - 2, S - 3, m_lClrBack);
-    dc.DrawLine(2, S - 3, W - 2, S - 3, m_lClrHighlight);
-    dc.DrawLine(2, S - 1, W - 2, S - 1, kBtnFace);
-    dc.DrawLine(2, S - 2, W - 2, S - 2, m_lClrFace);
-    if (bOutlined) dc.DrawLine(0, S - 2, W - 2, S - 2, m_lClrShadow);
-
-    if (m_oTabs.Count() == 0) {
-        m_oTabDC->Cls(kAppWorkspace);
-        dc.Cls(kAppWorkspace);
-        dc.DrawLine(0, 0, 0, S, m_lClrBorder);
-        dc.DrawLine(1, 0, 1, S, m_lClrFace);
-        dc.DrawLine(2, 0, 2, S, m_lClrShadow);
-        m_oTabDC->DrawLine(0, 0, 0, S, m_lClrShadow);
-        dc.DrawLine(W - 1, 0, W - 1, S, m_lClrBorder);
-        dc.DrawLine(W - 2, 0, W - 2, S, m_lClrFace);
-        dc.DrawLine(W - 3, 0, W - 3, S, m_lClrShadow);
-        m_oLayout.SetLastActive(nullptr);
-        ComposeBand(oWindowDC.Get(), rc, false);
-        return;
-    }
-
-    const long lActive = LayoutTabs(hActive, 4, 0);
-    if (hActive != m_oLayout.LastActive() && lActive >= 1) {
-        if (!OnActiveTabChanged(hActive, lActive, rc)) return;
-    }
-
-    SizeTabSurface();
-    m_oTabDC->Cls(m_lClrBack);
-    m_oTabDC->DrawLine(0, S - 3, m_oTabDC->Width(), S - 3, m_lClrHighlight);
-
-    const long n = m_oTabs.Count();
-    for (long i = 1; i <= n; ++i) {
-        if (!IsTabVisible(i, rc)) continue;
-        const HWND hTab = ToHwnd(m_oTabs.Item(i));
-        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
-        const bool A = (hTab == hActive);
-        const RECT r = m_oLayout.TabRect(i);
-        const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
-        if (A) {
-            m_oTabDC->ForeColor(m_lClrActiveText);
-            SetTabFont(true);
-            m_oTabDC->FillRect(L, T, R, B, m_lClrActiveTab);
-            if (bOutlined) {
-                m_oTabDC->DrawLine(L, T, L, B + 5, kBtnShadow);
-                m_oTabDC->DrawLine(L, T, R, T, kBtnShadow);
-                m_oTabDC->DrawLine(R - 1, T + 1, R - 1, B, kBtnShadow);
-            } else {
-                m_oTabDC->DrawLine(L, T, L, B, m_lClrHighlight);
-                m_oTabDC->DrawLine(L, T, R, T, m_lClrHighlight);
-                m_oTabDC->DrawLine(R - 1, T + 1, R - 1, B, kAppWorkspace);
-            }
-            if (m_bShowFocusRect) {
-                const RECT rcFocus = {L + 3, T + 3, R - 3, B - 2};
-                DrawFocusRect(m_oTabDC->hDc(), &rcFocus);
-            }
-        } else {
-            m_oTabDC->ForeColor(m_lClrInactiveText);
-            SetTabFont(false);
-            m_oTabDC->DrawLine(R, T + 2, R, B - 2, m_lClrSeparator);
-        }
-        DrawCaptionAndIcon(i, sCaption);
-    }
-
-    LayoutButtons(W);
-    SetGlyphFont();
-    dc.FillRect(W - 47, 1, W, S - 2, m_lClrBack);
-    dc.DrawLine(W - 1, 1, W - 1, S - 2, m_lClrBorder);
-    dc.DrawLine(W - 47, S - 3, W - 2, S - 3, m_lClrHighlight);
-    dc.FillRect(W - 2, 1, W - 1, S - 2, m_lClrFace);
-    dc.ForeColor(m_lClrGlyph);
-    for (int32_t lButton : {3, 2, 1}) {
-        if (m_lHotButton == lButton) {
-            const RECT& b = m_oLayout.ButtonRect(lButton);
-            if (m_lPressedButton == lButton)
-                dc.Draw3DRect(b.left, b.top, b.right, b.bottom, m_lClrButtonDark, m_lClrButtonLight);
-            else
-                dc.Draw3DRect(b.left, b.top, b.right, b.bottom, m_lClrButtonLight, m_lClrButtonDark);
-        }
-        DrawButtonGlyph(lButton, m_lClrGlyph, m_lClrBack);
-    }
-
-    ComposeBand(oWindowDC.Get(), rc, true);
 }
+
+void DrawTabsFlat::DrawBand(const CBandPass& p) const {
+    const int32_t W = p.W, S = p.S;
+    const CColorSlots& c = p.uSlots;
+    CMemoryDC& dc = p.oMemDC;
+    dc.DrawLine(0, 0, 0, S, c.m_lClrBorder);
+    dc.DrawLine(1, 1, 1, S, c.m_lClrFace);
+    dc.DrawLine(0, 0, W, 0, c.m_lClrBorder);
+    dc.DrawLine(W - 1, 0, W - 1, S, c.m_lClrBorder);
+    dc.DrawLine(W - 2, 1, W - 2, S, c.m_lClrFace);
+    dc.FillRect(2, 1, W - 2, S - 3, c.m_lClrBack);
+    dc.DrawLine(2, S - 3, W - 2, S - 3, c.m_lClrHighlight);
+    dc.DrawLine(2, S - 1, W - 2, S - 1, kBtnFace);
+    dc.DrawLine(2, S - 2, W - 2, S - 2, c.m_lClrFace);
+    if (m_bOutlined) dc.DrawLine(0, S - 2, W - 2, S - 2, c.m_lClrShadow);
+}
+
+void DrawTabsFlat::DrawEmptyBand(const CBandPass& p) const {
+    const int32_t W = p.W, S = p.S;
+    const CColorSlots& c = p.uSlots;
+    CMemoryDC& dc = p.oMemDC;
+    p.oTabDC.Cls(kAppWorkspace);
+    dc.Cls(kAppWorkspace);
+    dc.DrawLine(0, 0, 0, S, c.m_lClrBorder);
+    dc.DrawLine(1, 0, 1, S, c.m_lClrFace);
+    dc.DrawLine(2, 0, 2, S, c.m_lClrShadow);
+    p.oTabDC.DrawLine(0, 0, 0, S, c.m_lClrShadow);
+    dc.DrawLine(W - 1, 0, W - 1, S, c.m_lClrBorder);
+    dc.DrawLine(W - 2, 0, W - 2, S, c.m_lClrFace);
+    dc.DrawLine(W - 3, 0, W - 3, S, c.m_lClrShadow);
+}
+
+void DrawTabsFlat::DrawRowBackground(const CBandPass& p) const {
+    const int32_t S = p.S;
+    p.oTabDC.Cls(p.uSlots.m_lClrBack);
+    p.oTabDC.DrawLine(0, S - 3, p.oTabDC.Width(), S - 3, p.uSlots.m_lClrHighlight);
+}
+
+// Only the active tab is a box; inactive tabs show the row background with
+// a separator that falls on the first column of the next tab.
+void DrawTabsFlat::DrawTab(const CBandPass& p, long i, bool A) const {
+    const CColorSlots& c = p.uSlots;
+    CMemoryDC& dc = p.oTabDC;
+    const RECT r = p.oLayout.TabRect(i);
+    const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
+    if (A) {
+        dc.ForeColor(c.m_lClrActiveText);
+        p.SetTabFont(true);
+        dc.FillRect(L, T, R, B, c.m_lClrActiveTab);
+        if (m_bOutlined) {
+            dc.DrawLine(L, T, L, B + 5, kBtnShadow);
+            dc.DrawLine(L, T, R, T, kBtnShadow);
+            dc.DrawLine(R - 1, T + 1, R - 1, B, kBtnShadow);
+        } else {
+            dc.DrawLine(L, T, L, B, c.m_lClrHighlight);
+            dc.DrawLine(L, T, R, T, c.m_lClrHighlight);
+            dc.DrawLine(R - 1, T + 1, R - 1, B, kAppWorkspace);
+        }
+        if (p.bShowFocusRect) {
+            const RECT rcFocus = {L + 3, T + 3, R - 3, B - 2};
+            DrawFocusRect(dc.hDc(), &rcFocus);
+        }
+    } else {
+        dc.ForeColor(c.m_lClrInactiveText);
+        p.SetTabFont(false);
+        dc.DrawLine(R, T + 2, R, B - 2, c.m_lClrSeparator);
+    }
+}
+
+void DrawTabsFlat::DrawButtonArea(const CBandPass& p) const {
+    const int32_t W = p.W, S = p.S;
+    const CColorSlots& c = p.uSlots;
+    CMemoryDC& dc = p.oMemDC;
+    dc.FillRect(W - 47, 1, W, S - 2, c.m_lClrBack);
+    dc.DrawLine(W - 1, 1, W - 1, S - 2, c.m_lClrBorder);
+    dc.DrawLine(W - 47, S - 3, W - 2, S - 3, c.m_lClrHighlight);
+    dc.FillRect(W - 2, 1, W - 1, S - 2, c.m_lClrFace);
+    dc.ForeColor(c.m_lClrGlyph);
+}
+
+// Raised when only lit, sunken while held; the button is not filled.
+void DrawTabsFlat::DrawHotButton(const CBandPass& p, int32_t lButton, bool bPressed) const {
+    const CColorSlots& c = p.uSlots;
+    const RECT& b = p.oLayout.ButtonRect(lButton);
+    if (bPressed)
+        p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonDark, c.m_lClrButtonLight);
+    else
+        p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonLight, c.m_lClrButtonDark);
+}
+
+}  // namespace render

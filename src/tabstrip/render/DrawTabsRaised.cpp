@@ -1,10 +1,10 @@
 // DrawTabsRaised: style 2, raised three-dimensional tabs; the active tab is
 // two pixels wider on each side and opens into the page below.
-#include "zrMDITabs.h"
+#include "BandLooks.h"
 
 #include "RenderGdi.h"
 
-using namespace render;
+namespace render {
 
 namespace {
 
@@ -74,83 +74,93 @@ void DrawRaisedInactiveTab(CMemoryDC& dc, const RECT& r, bool bAfterActive) {
 
 }  // namespace
 
-void zrMDITabs::DrawTabsRaised(HWND hWnd) {
-    const int32_t S = m_lStripHeight;
-    WindowDC oWindowDC(hWnd);
-    const RECT rc = WindowRectAtOrigin(hWnd);
-    const int32_t W = rc.right;
-    SyncTabs();
-    const HWND hActive = GetActiveChild(hWnd);
-    SizeWindowSurface(rc);
+DrawTabsRaised::DrawTabsRaised()
+    : CBandLook({/*lFirstLeft*/ 2, /*lShared*/ 0, /*lCloseInset*/ 17, /*lButtonsWidth*/ 47,
+                 /*lRowInset*/ 0, /*lRowLess*/ 2, /*lBandLess*/ 2, /*bRowWithoutTabs*/ false}) {}
 
-    DrawRaisedBorder(oWindowDC.Get(), rc, S, m_lClrActiveTab);
-    m_oMemDC->FillRect(0, 0, W, S - 3, m_lClrBack);
-    m_oMemDC->DrawLine(0, S - 3, W - 1, S - 3, kBtnHighlight);
-    m_oMemDC->SetPixel(W - 1, S - 3, ToRGB(k3DDkShadow));
-
-    if (m_oTabs.Count() == 0) {
-        m_oTabDC->Cls(kAppWorkspace);
-        m_oMemDC->Cls(kAppWorkspace);
-        m_oMemDC->DrawLine(0, 0, 0, S, kBtnHighlight);
-        m_oMemDC->DrawLine(1, 0, 1, S, m_lClrActiveTab);
-        m_oMemDC->DrawLine(2, 0, 2, S, kBtnShadow);
-        m_oMemDC->DrawLine(W - 1, 0, W - 1, S, k3DDkShadow);
-        m_oMemDC->DrawLine(W - 2, 0, W - 2, S, kBtnShadow);
-        m_oMemDC->DrawLine(W - 3, 0, W - 3, S, kBtnHighlight);
-        m_oLayout.SetLastActive(nullptr);
-        ComposeBand(oWindowDC.Get(), rc, false);
-        return;
-    }
-
-    const long lActive = LayoutTabs(hActive, 2, 0);
-    if (hActive != m_oLayout.LastActive() && lActive >= 1) {
-        if (!OnActiveTabChanged(hActive, lActive, rc)) return;
-    }
-
-    SizeTabSurface();
-    m_oTabDC->Cls(m_lClrBack);
-    m_oTabDC->DrawLine(0, S - 3, m_oTabDC->Width(), S - 3, kBtnHighlight);
-
-    const long n = m_oTabs.Count();
-    for (long i = 1; i <= n; ++i) {
-        if (!IsTabVisible(i, rc)) continue;
-        const HWND hTab = ToHwnd(m_oTabs.Item(i));
-        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
-        const bool A = (hTab == hActive);
-        if (A) {
-            // Kept widened until the next pass, so hit testing sees it.
-            RECT& rWide = m_oLayout.TabRectToSet(i);
-            rWide.left -= 2;
-            rWide.right += 2;
-            DrawRaisedActiveTab(*m_oTabDC, rWide, m_lClrActiveTab);
-        } else {
-            DrawRaisedInactiveTab(*m_oTabDC, m_oLayout.TabRect(i), i == lActive + 1);
-        }
-        m_oTabDC->ForeColor(kWindowText);
-        SetTabFont(A);
-        if (A && m_bShowFocusRect) {
-            const RECT& r = m_oLayout.TabRect(i);
-            const RECT rcFocus = {r.left + 4, r.top + 2, r.right - 5, r.bottom - 3};
-            DrawFocusRect(m_oTabDC->hDc(), &rcFocus);
-        }
-        DrawCaptionAndIcon(i, sCaption);
-    }
-
-    LayoutButtons(W);
-    SetGlyphFont();
-    m_oMemDC->FillRect(W - 47, 1, W, S - 2, m_lClrBack);
-    m_oMemDC->DrawLine(W - 47, S - 3, W, S - 3, kBtnHighlight);
-    m_oMemDC->ForeColor(m_lClrGlyph);
-    for (int32_t lButton : {3, 2, 1}) {
-        if (m_lHotButton == lButton) {
-            const RECT& b = m_oLayout.ButtonRect(lButton);
-            if (m_lPressedButton == lButton)
-                m_oMemDC->Draw3DRect(b.left, b.top, b.right, b.bottom, m_lClrButtonDark, m_lClrButtonLight);
-            else
-                m_oMemDC->Draw3DRect(b.left, b.top, b.right, b.bottom, m_lClrButtonLight, m_lClrButtonDark);
-        }
-        DrawButtonGlyph(lButton, m_lClrGlyph, m_lClrBack);
-    }
-
-    ComposeBand(oWindowDC.Get(), rc, true);
+void DrawTabsRaised::SetStyleColors(CColorSlots& c) const {
+    c.m_lClrBack = kBtnFace;
+    c.m_lClrActiveTab = kBtnFace;
+    c.m_lClrGlyph = kWindowText;
+    c.m_lClrButtonLight = kBtnHighlight;
+    c.m_lClrButtonDark = kBtnShadow;
 }
+
+int32_t& DrawTabsRaised::ActiveTabColor(const CBandPass& p) const { return p.uSlots.m_lClrBack; }
+
+int32_t DrawTabsRaised::ClickColor(const int32_t (&)[8], int32_t) const { return kBtnFace; }
+
+int32_t DrawTabsRaised::GlyphColor(const CColorSlots& c) const { return c.m_lClrGlyph; }
+
+int32_t DrawTabsRaised::HollowColor(const CColorSlots& c) const { return c.m_lClrBack; }
+
+void DrawTabsRaised::BeginPass(CBandPass&) const {}
+
+void DrawTabsRaised::DrawBorder(const CBandPass& p) const {
+    DrawRaisedBorder(p.hWindowDC, p.rc, p.S, p.uSlots.m_lClrActiveTab);
+}
+
+// The two rows below the band's highlight line come from the border drawn
+// on the window: the composition leaves them alone.
+void DrawTabsRaised::DrawBand(const CBandPass& p) const {
+    const int32_t W = p.W, S = p.S;
+    p.oMemDC.FillRect(0, 0, W, S - 3, p.uSlots.m_lClrBack);
+    p.oMemDC.DrawLine(0, S - 3, W - 1, S - 3, kBtnHighlight);
+    p.oMemDC.SetPixel(W - 1, S - 3, ToRGB(k3DDkShadow));
+}
+
+void DrawTabsRaised::DrawEmptyBand(const CBandPass& p) const {
+    const int32_t W = p.W, S = p.S;
+    p.oTabDC.Cls(kAppWorkspace);
+    p.oMemDC.Cls(kAppWorkspace);
+    p.oMemDC.DrawLine(0, 0, 0, S, kBtnHighlight);
+    p.oMemDC.DrawLine(1, 0, 1, S, p.uSlots.m_lClrActiveTab);
+    p.oMemDC.DrawLine(2, 0, 2, S, kBtnShadow);
+    p.oMemDC.DrawLine(W - 1, 0, W - 1, S, k3DDkShadow);
+    p.oMemDC.DrawLine(W - 2, 0, W - 2, S, kBtnShadow);
+    p.oMemDC.DrawLine(W - 3, 0, W - 3, S, kBtnHighlight);
+}
+
+void DrawTabsRaised::DrawRowBackground(const CBandPass& p) const {
+    const int32_t S = p.S;
+    p.oTabDC.Cls(p.uSlots.m_lClrBack);
+    p.oTabDC.DrawLine(0, S - 3, p.oTabDC.Width(), S - 3, kBtnHighlight);
+}
+
+void DrawTabsRaised::DrawTab(const CBandPass& p, long i, bool A) const {
+    if (A) {
+        // Kept widened until the next pass, so hit testing sees it.
+        RECT& rWide = p.oLayout.TabRectToSet(i);
+        rWide.left -= 2;
+        rWide.right += 2;
+        DrawRaisedActiveTab(p.oTabDC, rWide, p.uSlots.m_lClrActiveTab);
+    } else {
+        DrawRaisedInactiveTab(p.oTabDC, p.oLayout.TabRect(i), i == p.lActive + 1);
+    }
+    p.oTabDC.ForeColor(kWindowText);
+    p.SetTabFont(A);
+    if (A && p.bShowFocusRect) {
+        const RECT& r = p.oLayout.TabRect(i);
+        const RECT rcFocus = {r.left + 4, r.top + 2, r.right - 5, r.bottom - 3};
+        DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
+    }
+}
+
+void DrawTabsRaised::DrawButtonArea(const CBandPass& p) const {
+    const int32_t W = p.W, S = p.S;
+    p.oMemDC.FillRect(W - 47, 1, W, S - 2, p.uSlots.m_lClrBack);
+    p.oMemDC.DrawLine(W - 47, S - 3, W, S - 3, kBtnHighlight);
+    p.oMemDC.ForeColor(p.uSlots.m_lClrGlyph);
+}
+
+// Raised when only lit, sunken while held; the button is not filled.
+void DrawTabsRaised::DrawHotButton(const CBandPass& p, int32_t lButton, bool bPressed) const {
+    const CColorSlots& c = p.uSlots;
+    const RECT& b = p.oLayout.ButtonRect(lButton);
+    if (bPressed)
+        p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonDark, c.m_lClrButtonLight);
+    else
+        p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonLight, c.m_lClrButtonDark);
+}
+
+}  // namespace render

@@ -1,76 +1,86 @@
 // DrawTabsSlanted: the default style (4), slanted notebook tabs with a white
 // active tab and gradient-filled inactive ones.
-#include "zrMDITabs.h"
+#include "BandLooks.h"
 
 #include "RenderGdi.h"
 #include "SlantedLook.h"
 
-using namespace render;
+namespace render {
 
-void zrMDITabs::DrawTabsSlanted(HWND hWnd) {
-    const int32_t S = m_lStripHeight;
-    WindowDC oWindowDC(hWnd);
-    const RECT rc = WindowRectAtOrigin(hWnd);
-    SyncTabs();
-    const HWND hActive = GetActiveChild(hWnd);
-    SizeWindowSurface(rc);
+namespace {
 
-    const int32_t lMiddle = hActive ? kBtnHighlight : kAppWorkspace;
-    const SlantedFace face = {false, kBtnFace, kBtnFace};
-    DrawSlantedBorder(oWindowDC.Get(), rc, S, lMiddle);
-    DrawSlantedBand(*m_oMemDC, rc, S, lMiddle, face, true);
+const SlantedFace kFace = {false, kBtnFace, kBtnFace};  // the band face: plain button face
 
-    if (m_oTabs.Count() == 0) {
-        DrawSlantedEmptyBand(*m_oMemDC, *m_oTabDC, rc, S);
-        m_oLayout.SetLastActive(nullptr);
-        ComposeBand(oWindowDC.Get(), rc, false);
-        return;
-    }
+}  // namespace
 
-    const long lActive = LayoutTabs(hActive, 18, 1);
-    if (hActive != m_oLayout.LastActive() && lActive >= 1) {
-        if (!OnActiveTabChanged(hActive, lActive, rc)) return;
-    }
+DrawTabsSlanted::DrawTabsSlanted()
+    : CBandLook({/*lFirstLeft*/ 18, /*lShared*/ 1, /*lCloseInset*/ 17, /*lButtonsWidth*/ 47,
+                 /*lRowInset*/ 2, /*lRowLess*/ 2, /*lBandLess*/ 0, /*bRowWithoutTabs*/ true}) {}
 
-    SizeTabSurface();
-    DrawSlantedRowBackground(*m_oTabDC, S, lMiddle, face);
+// Fixed colours: the slots keep their values. The top row of the band reads
+// m_lClrBorder all the same, as an earlier style left it.
+void DrawTabsSlanted::SetStyleColors(CColorSlots&) const {}
 
-    const long n = m_oTabs.Count();
-    for (long i = 1; i <= n; ++i) {
-        if (!IsTabVisible(i, rc)) continue;
-        const HWND hTab = ToHwnd(m_oTabs.Item(i));
-        const std::wstring sCaption = modSystem::GetWindowCaption(hTab);
-        const bool A = (hTab == hActive);
-        const RECT r = m_oLayout.TabRect(i);
-        const bool bSlanted = A || i == 1;
-        if (bSlanted) {
-            DrawSlantedLines(*m_oTabDC, r, A ? RGB(127, 157, 185) : kBtnShadow,
-                             A ? kBtnHighlight : kBtnFace, A ? kBtnHighlight : kBtnShadow);
-        } else {
-            DrawPlainLines(*m_oTabDC, r);
-        }
-        if (A) {
-            PaintTabBody(*m_oTabDC, r, bSlanted, SlantedFace{false, kWhite, kWhite});
-        } else {
-            PaintTabBody(*m_oTabDC, r, bSlanted, SlantedFace{true, kWhite, kBtnFace});
-        }
-        m_oTabDC->ForeColor(kWindowText);
-        SetTabFont(A);
-        if (A && m_bShowFocusRect && m_bFrameActive) {
-            const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
-            DrawFocusRect(m_oTabDC->hDc(), &rcFocus);
-        }
-        DrawCaptionAndIcon(i, sCaption);
-    }
-
-    LayoutButtons(rc.right);
-    SetGlyphFont();
-    DrawSlantedButtonArea(*m_oMemDC, rc, S, face);
-    for (int32_t lButton : {3, 2, 1}) {
-        if (m_lHotButton == lButton) DrawSlantedHotButton(*m_oMemDC, m_oLayout.ButtonRect(lButton), lButton == 3);
-        DrawButtonGlyph(lButton, kWindowText, kBtnFace);
-    }
-    m_oMemDC->DrawLine(0, 0, rc.right, 0, m_lClrBorder);
-
-    ComposeBand(oWindowDC.Get(), rc, true);
+int32_t& DrawTabsSlanted::ActiveTabColor(const CBandPass& p) const {
+    return TableColor(p.lColors, p.oTabs.ColorNumber(p.lActive));
 }
+
+int32_t DrawTabsSlanted::ClickColor(const int32_t (&)[8], int32_t) const { return 0; }
+
+int32_t DrawTabsSlanted::GlyphColor(const CColorSlots&) const { return kWindowText; }
+
+int32_t DrawTabsSlanted::HollowColor(const CColorSlots&) const { return kBtnFace; }
+
+void DrawTabsSlanted::BeginPass(CBandPass& p) const {
+    p.lMiddle = p.hActive ? kBtnHighlight : kAppWorkspace;
+}
+
+void DrawTabsSlanted::DrawBorder(const CBandPass& p) const {
+    DrawSlantedBorder(p.hWindowDC, p.rc, p.S, p.lMiddle);
+}
+
+void DrawTabsSlanted::DrawBand(const CBandPass& p) const {
+    DrawSlantedBand(p.oMemDC, p.rc, p.S, p.lMiddle, kFace, true);
+}
+
+void DrawTabsSlanted::DrawEmptyBand(const CBandPass& p) const {
+    DrawSlantedEmptyBand(p.oMemDC, p.oTabDC, p.rc, p.S);
+}
+
+void DrawTabsSlanted::DrawRowBackground(const CBandPass& p) const {
+    DrawSlantedRowBackground(p.oTabDC, p.S, p.lMiddle, kFace);
+}
+
+void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
+    const RECT r = p.oLayout.TabRect(i);
+    const bool bSlanted = A || i == 1;
+    if (bSlanted) {
+        DrawSlantedLines(p.oTabDC, r, A ? RGB(127, 157, 185) : kBtnShadow,
+                         A ? kBtnHighlight : kBtnFace, A ? kBtnHighlight : kBtnShadow);
+    } else {
+        DrawPlainLines(p.oTabDC, r);
+    }
+    if (A) {
+        PaintTabBody(p.oTabDC, r, bSlanted, SlantedFace{false, kWhite, kWhite});
+    } else {
+        PaintTabBody(p.oTabDC, r, bSlanted, SlantedFace{true, kWhite, kBtnFace});
+    }
+    p.oTabDC.ForeColor(kWindowText);
+    p.SetTabFont(A);
+    if (A && p.bShowFocusRect && p.bFrameActive) {
+        const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
+        DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
+    }
+}
+
+// The buttons never reach the top row, which ends in m_lClrBorder.
+void DrawTabsSlanted::DrawButtonArea(const CBandPass& p) const {
+    DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, kFace);
+    p.oMemDC.DrawLine(0, 0, p.W, 0, p.uSlots.m_lClrBorder);
+}
+
+void DrawTabsSlanted::DrawHotButton(const CBandPass& p, int32_t lButton, bool) const {
+    DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3);
+}
+
+}  // namespace render

@@ -3,7 +3,19 @@
 
 #include "RenderGdi.h"
 
+#include <stdexcept>
+
 namespace render {
+
+int32_t& TableColor(int32_t (&lColors)[8], int32_t k) {
+    if (k < 1 || k > 8) throw std::out_of_range("colour number");
+    return lColors[k - 1];
+}
+
+int32_t TableColor(const int32_t (&lColors)[8], int32_t k) {
+    if (k < 1 || k > 8) throw std::out_of_range("colour number");
+    return lColors[k - 1];
+}
 
 void PaintFace(CMemoryDC& dc, int32_t x, int32_t y, int32_t w, int32_t h, const SlantedFace& face) {
     if (face.bGradient) {

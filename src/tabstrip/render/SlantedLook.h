@@ -11,6 +11,11 @@
 
 namespace render {
 
+// The colour-table entry of colour number k (1..8), the entry itself;
+// throws std::out_of_range for any other number.
+int32_t& TableColor(int32_t (&lColors)[8], int32_t k);
+int32_t TableColor(const int32_t (&lColors)[8], int32_t k);
+
 // A face of a slanted style: a plain fill, or a vertical gradient from its
 // top colour to its bottom colour.
 struct SlantedFace {
