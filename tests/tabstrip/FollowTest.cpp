@@ -130,8 +130,9 @@ TEST_F(FollowTest, EveryPathThatChangesThePagesIsFollowed) {
         // nothing (the tile, cascade and restore keep the pages and the
         // active one, and are checked for not losing the band).
         const std::string sPath = c.sPath;
-        if (sPath != "WM_MDITILE" && sPath != "WM_MDICASCADE" && sPath != "WM_MDIRESTORE")
+        if (sPath != "WM_MDITILE" && sPath != "WM_MDICASCADE" && sPath != "WM_MDIRESTORE") {
             EXPECT_TRUE(ActiveChild() != hActiveBefore || Pages().size() != nPagesBefore);
+        }
     }
 }
 
