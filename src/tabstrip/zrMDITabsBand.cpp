@@ -4,6 +4,7 @@
 // and the system events.
 #include "zrMDITabs.h"
 
+#include "CBandLook.h"
 #include "Owners.h"
 
 #include "CBandWindowAccessible.h"
@@ -30,7 +31,6 @@ std::wstring WholeCaption(HWND hWnd) {
     return sText;
 }
 
-bool IsDrawnStyle(int32_t lStyle) { return lStyle >= 0 && lStyle <= 4; }
 
 }  // namespace
 
@@ -59,27 +59,26 @@ std::wstring zrMDITabs::TabCaption(long lTab) {
     return h ? WholeCaption(h) : std::wstring();
 }
 
-// The composition copies the row from its scroll offset into the band: for
-// style 2 at the band's corner, for the others 2 pixels in; up to the
-// buttons' reserved width.
+// The composition copies the row from its scroll offset into the band, as
+// the look of the style places it, up to the buttons' reserved width.
 RECT zrMDITabs::RowArea(const RECT& rcWindow) {
-    const int32_t W = rcWindow.right - rcWindow.left;
-    const int32_t S = m_lStripHeight;
-    const int32_t lWidth = W - m_oLayout.ButtonsWidth();
-    if (!IsDrawnStyle(m_lStyle) || lWidth <= 0) return RECT{};
-    if (m_lStyle == 2) return RECT{0, 0, lWidth, S - 2};
-    const int32_t lHeight = (m_lStyle == 0 || m_lStyle == 1) ? S - 4 : S - 2;
-    return RECT{2, 2, 2 + lWidth, 2 + lHeight};
+    const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
+    const int32_t lWidth = (rcWindow.right - rcWindow.left) - m_oLayout.ButtonsWidth();
+    if (!pLook || lWidth <= 0) return RECT{};
+    const render::CBandLook::CNumbers& n = pLook->Numbers();
+    return RECT{n.lRowInset, n.lRowInset, n.lRowInset + lWidth,
+                n.lRowInset + m_lStripHeight - n.lRowLess};
 }
 
 bool zrMDITabs::ScreenTabRect(long lTab, RECT& rc) {
     rc = RECT{};
     if (lTab < 1 || lTab > m_oTabs.Count() || lTab > m_oLayout.TabRectCount()) return false;
     RECT rcTab = m_oLayout.TabRect(lTab);
-    OffsetRect(&rcTab, (m_lStyle == 2 ? 0 : 2) - m_oLayout.Scroll(), 0);
     RECT rcWindow = {};
     GetWindowRect(m_hMDIClient, &rcWindow);
     const RECT rcRow = RowArea(rcWindow);
+    const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
+    OffsetRect(&rcTab, (pLook ? pLook->Numbers().lRowInset : 0) - m_oLayout.Scroll(), 0);
     RECT rcShown = {};
     const bool bShown = IntersectRect(&rcShown, &rcTab, &rcRow) != FALSE;
     rc = bShown ? rcShown : rcTab;
@@ -96,7 +95,8 @@ bool zrMDITabs::FrameActive() { return m_bFrameActive; }
 // draw that found tabs.
 bool zrMDITabs::ScreenButtonRect(int32_t lButton, RECT& rc) {
     rc = RECT{};
-    if (lButton < 1 || lButton > 3 || m_oTabs.Count() == 0 || !IsDrawnStyle(m_lStyle)) return false;
+    if (lButton < 1 || lButton > 3 || m_oTabs.Count() == 0 || !render::LookOfStyle(m_lStyle))
+        return false;
     const RECT& rcButton = m_oLayout.ButtonRect(lButton);
     if (IsRectEmpty(&rcButton)) return false;
     RECT rcWindow = {};
