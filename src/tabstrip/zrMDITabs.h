@@ -89,6 +89,10 @@ public:
     // the system has finished a change of the pages (RequestRedraw).
     static UINT DeferredRedrawMessage();
 
+    // --- the tabs, and where the last draw put them, for reading ---
+    const CTabList& TabList() const { return m_oTabs; }
+    const CBandLayout& Layout() const { return m_oLayout; }
+
     // --- events: one listener (or none) ---
     void SetEventSink(IzrMDITabsEvents* pEvents) { m_pEvents = pEvents; }
 
@@ -171,6 +175,7 @@ private:
     // it first, so that it never acts on a window that has gone since the
     // last draw.
     bool DropVanishedTabs();
+    // WM_MDIACTIVATE for the window h unless it is the active child already.
     void ActivateUnlessActive(int32_t h);
     void ActivateTab(long lPosition);   // the activation sequence
     void CloseActiveTab();              // the close sequence

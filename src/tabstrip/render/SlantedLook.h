@@ -1,6 +1,7 @@
-// The looks that the two slanted styles share: the border of the MDI client
-// window, the band, the empty band, the row background, the slanted and
-// plain tab shapes with their clipped bodies, and the hot buttons.
+// The looks that the two slanted styles share: the colour-table lookup, the
+// border of the MDI client window, the band, the empty band, the row
+// background, the slanted and plain tab shapes with their clipped bodies,
+// and the hot buttons.
 #pragma once
 
 #include "CMemoryDC.h"
