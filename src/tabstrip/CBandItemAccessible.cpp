@@ -87,23 +87,26 @@ HRESULT STDMETHODCALLTYPE CBandItemAccessible::get_accName(VARIANT varChild, BST
                       pszName);
 }
 
+// S_FALSE for a property the item does not have, once it is known to be
+// there at all; the error of Find otherwise.
+HRESULT CBandItemAccessible::NothingToGive(const VARIANT& varChild) {
+    ITabBand* pBand = nullptr;
+    long lTab = 0;
+    const HRESULT hr = Find(varChild, pBand, lTab);
+    return FAILED(hr) ? hr : S_FALSE;
+}
+
 HRESULT STDMETHODCALLTYPE CBandItemAccessible::get_accValue(VARIANT varChild, BSTR* pszValue) {
     if (!pszValue) return E_POINTER;
     *pszValue = nullptr;
-    ITabBand* pBand = nullptr;
-    long lTab = 0;
-    HRESULT hr = Find(varChild, pBand, lTab);
-    return FAILED(hr) ? hr : S_FALSE;
+    return NothingToGive(varChild);
 }
 
 HRESULT STDMETHODCALLTYPE CBandItemAccessible::get_accDescription(VARIANT varChild,
                                                                   BSTR* pszDescription) {
     if (!pszDescription) return E_POINTER;
     *pszDescription = nullptr;
-    ITabBand* pBand = nullptr;
-    long lTab = 0;
-    HRESULT hr = Find(varChild, pBand, lTab);
-    return FAILED(hr) ? hr : S_FALSE;
+    return NothingToGive(varChild);
 }
 
 HRESULT STDMETHODCALLTYPE CBandItemAccessible::get_accRole(VARIANT varChild, VARIANT* pvarRole) {
@@ -147,30 +150,21 @@ HRESULT STDMETHODCALLTYPE CBandItemAccessible::get_accState(VARIANT varChild, VA
 HRESULT STDMETHODCALLTYPE CBandItemAccessible::get_accHelp(VARIANT varChild, BSTR* pszHelp) {
     if (!pszHelp) return E_POINTER;
     *pszHelp = nullptr;
-    ITabBand* pBand = nullptr;
-    long lTab = 0;
-    HRESULT hr = Find(varChild, pBand, lTab);
-    return FAILED(hr) ? hr : S_FALSE;
+    return NothingToGive(varChild);
 }
 
 HRESULT STDMETHODCALLTYPE CBandItemAccessible::get_accHelpTopic(BSTR* pszHelpFile, VARIANT varChild,
                                                                 LONG* pidTopic) {
     if (pszHelpFile) *pszHelpFile = nullptr;
     if (pidTopic) *pidTopic = 0;
-    ITabBand* pBand = nullptr;
-    long lTab = 0;
-    HRESULT hr = Find(varChild, pBand, lTab);
-    return FAILED(hr) ? hr : S_FALSE;
+    return NothingToGive(varChild);
 }
 
 HRESULT STDMETHODCALLTYPE CBandItemAccessible::get_accKeyboardShortcut(VARIANT varChild,
                                                                        BSTR* pszKeyboardShortcut) {
     if (!pszKeyboardShortcut) return E_POINTER;
     *pszKeyboardShortcut = nullptr;
-    ITabBand* pBand = nullptr;
-    long lTab = 0;
-    HRESULT hr = Find(varChild, pBand, lTab);
-    return FAILED(hr) ? hr : S_FALSE;
+    return NothingToGive(varChild);
 }
 
 HRESULT STDMETHODCALLTYPE CBandItemAccessible::get_accFocus(VARIANT* pvarChild) {

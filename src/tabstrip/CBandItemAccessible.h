@@ -47,6 +47,7 @@ private:
     // after the control terminated, E_INVALIDARG when the tab went or the
     // child id is not CHILDID_SELF.
     HRESULT Find(const VARIANT& varChild, ITabBand*& pBand, long& lTab);
+    HRESULT NothingToGive(const VARIANT& varChild);
     // The item's rectangle on the screen; false when it does not show.
     bool ItemRect(ITabBand& oBand, long lTab, RECT& rc);
 
