@@ -342,6 +342,7 @@ void frmMain::CreateMDIClient() {
 // defaults.
 void frmMain::CreateHostedControls() {
     m_oTabsSite = std::make_unique<zrMDITabsSite>(m_hWnd, true);
+    m_oTabsSite->SetAboutBox([] { frmAbout::Instance().ShowModeless(); });
     Microsoft::WRL::ComPtr<zrMDITabs> oTabs = zrMDITabs::Create(m_oTabsSite.get());
     zrMDITabs1 = oTabs.Get();
     m_oTabsSite->LoadControl(*zrMDITabs1.Get());

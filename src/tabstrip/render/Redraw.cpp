@@ -1,23 +1,11 @@
-// The tab strip's draw entry: the table of the five looks, the one draw
-// pass that runs in the look of the current style, and the colour slots
-// that the look fills.
+// The tab strip's draw entry: the one draw pass that runs in the look of
+// the current style, and the colour slots that the look fills.
 #include "zrMDITabs.h"
 
 #include "BandLooks.h"
 #include "RenderGdi.h"
 
 using namespace render;
-
-const CBandLook* render::LookOfStyle(int32_t lStyle) {
-    static const DrawTabsFlat kFlat(false);
-    static const DrawTabsFlat kFlatOutlined(true);
-    static const DrawTabsRaised kRaised;
-    static const DrawTabsColored kColored;
-    static const DrawTabsSlanted kSlanted;
-    static const CBandLook* const kLooks[] = {&kFlat, &kFlatOutlined, &kRaised, &kColored, &kSlanted};
-    if (lStyle < 0 || lStyle >= static_cast<int32_t>(sizeof(kLooks) / sizeof(kLooks[0]))) return nullptr;
-    return kLooks[lStyle];
-}
 
 void zrMDITabs::Redraw(HWND hWnd) {
     // No surfaces in a designer; no band without an MDI client.
