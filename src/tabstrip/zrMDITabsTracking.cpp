@@ -38,6 +38,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
             case WM_WINDOWPOSCHANGED: Redraw(m_hMDIClient); break;
             case WM_NCCALCSIZE: OnNcCalcSize(bHandled, lReturn, *wParam, *lParam); break;
             case WM_GETOBJECT: OnGetObject(bHandled, lReturn, *wParam, *lParam); break;
+            case WM_MDICREATE: BeginPageCreation(); break;
             default: break;
         }
     } catch (...) {
@@ -64,6 +65,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
             case WM_LBUTTONUP:
             case WM_RBUTTONUP: OnClientButtonUp(uMsg); break;
             case WM_PARENTNOTIFY: OnParentNotify(wParam); break;
+            case WM_MDICREATE: EndPageCreation(); break;
             case WM_NCPAINT:
                 // The frame's message, handed to the MDI client's previous procedure.
                 CallClientOrigWndProc(lReturn, WM_NCPAINT, wParam, lParam);
@@ -152,6 +154,36 @@ void zrMDITabs::OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn) {
     m_bRedrawPosted = false;
     m_bChangeInProgress = false;
     if (m_bDeferredWanted) Redraw(m_hMDIClient);
+}
+
+// While WM_MDICREATE makes a page, the system restores the page maximised
+// before it, makes the new one and activates it, painting and sending the
+// messages that ask for a draw on the way: a pass then would show a band
+// with the new tab and the old page marked active, and the restored page's
+// frame would show on the screen. So the client's redraw is off and no pass
+// runs until the page is made; then the client and its pages are repainted
+// and the band is drawn, once. A WM_MDICREATE inside another changes
+// nothing, and neither does one while the client is not shown (its redraw
+// is off already, or it is hidden).
+void zrMDITabs::BeginPageCreation() {
+    if (m_lCreating++ > 0) return;
+    m_bCreationSuspended = IsWindowVisible(m_hMDIClient) != FALSE;
+    HoldRedraw();
+    if (m_bCreationSuspended) SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
+}
+
+void zrMDITabs::EndPageCreation() {
+    if (m_lCreating == 0 || --m_lCreating > 0) return;
+    if (m_bCreationSuspended) {
+        SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(m_hMDIClient, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+    ReleaseRedraw();
+    // The page is made: this pass shows it, and the draw its creation
+    // asked for is not needed after it.
+    m_bChangeInProgress = false;
+    Redraw(m_hMDIClient);
 }
 
 // A window made under the MDI client may be a new page; a window about to be
