@@ -228,18 +228,22 @@ void zrMDITabs::OnClientLButtonDown() {
     TakeCapture();
     m_lPressedButton = c;
     m_lHotButton = c;
+    // A step draws the band in its pressed look; without one it is drawn here.
+    bool bStepped = false;
     if (c == 1) {
         if (CanScrollLeft()) {
             ScrollLeft();
+            bStepped = true;
             if (m_oTimer) m_oTimer->Enabled(VARIANT_TRUE);
         }
     } else if (c == 2) {
         if (CanScrollRight()) {
             ScrollRight();
+            bStepped = true;
             if (m_oTimer) m_oTimer->Enabled(VARIANT_TRUE);
         }
     }
-    Redraw(m_hMDIClient);
+    if (!bStepped) Redraw(m_hMDIClient);
 }
 
 void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
@@ -288,16 +292,15 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
 }
 
 // Auto-repeat of a held scroll button; it follows the hot button, so the
-// ticks pause while the cursor is off the button.
+// ticks pause while the cursor is off the button. Each step is one pass:
+// the scroll draws the band.
 void zrMDITabs::m_oTimer_Timer() {
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
         if (CanScrollLeft() && m_lHotButton == 1) {
             ScrollLeft();
-            Redraw(m_hMDIClient);
         } else if (CanScrollRight() && m_lHotButton == 2) {
             ScrollRight();
-            Redraw(m_hMDIClient);
         }
     } catch (...) {
         ReportCurrentException(L"zrMDITabs");
