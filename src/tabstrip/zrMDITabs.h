@@ -145,6 +145,7 @@ private:
     // --- subclass handlers ---
     void OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnFrameActivate(int32_t wParam);
+    void OnClientPosChanged(int32_t lParam);
     void CallClientOrigWndProc(int32_t* lReturn, int32_t uMsg, int32_t wParam, int32_t lParam);
     void OnSetCursor(int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnParentNotify(int32_t wParam);
@@ -238,6 +239,8 @@ private:
     Microsoft::WRL::ComPtr<IPictureDisp> GetTabIcon(HWND hWnd);
     // Steps shared by all looks (render/DrawPass.cpp).
     HWND GetActiveChild(HWND hWnd);
+    // True when this pass must draw the border on the window hWnd.
+    bool BorderNeeded(HWND hWnd, const render::CBandLook& oLook, const render::CBandPass& p);
     void SizeWindowSurface(const RECT& rc);
     long LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared);
     bool OnActiveTabChanged(const render::CBandLook& oLook, const render::CBandPass& p);
@@ -308,6 +311,18 @@ private:
 
     // Colour slots filled per style by SetStyleColors (OLE colours).
     CColorSlots m_uSlots;
+
+    // What the border on the window was last drawn from, and whether the
+    // window's frame needs it drawn again whatever that was.
+    struct CBorderDrawn {
+        const render::CBandLook* pLook;
+        int32_t W;
+        int32_t H;
+        int32_t lMiddle;
+        CColorSlots uSlots;
+    };
+    CBorderDrawn m_uBorderDrawn = {};
+    bool m_bBorderWanted = true;
 
     // Properties.
     Microsoft::WRL::ComPtr<IFontDisp> m_oFont;

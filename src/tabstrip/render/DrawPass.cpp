@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -40,6 +41,25 @@ HWND zrMDITabs::GetActiveChild(HWND hWnd) {
     BOOL bMaximized = FALSE;  // asked for by the message, not used
     return reinterpret_cast<HWND>(
         SendMessageA(hWnd, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized)));
+}
+
+// The border is drawn on the window itself, where nothing else paints: it
+// stays as the last pass drew it until the window's frame is painted, moved
+// or sized (m_bBorderWanted), or until what it is drawn from changes (the
+// look, the window's size, the look's colour for the pass, the slots).
+// While the window is not shown (its redraw off) a border drawn does not
+// reach the screen, and it is still wanted afterwards.
+bool zrMDITabs::BorderNeeded(HWND hWnd, const CBandLook& oLook, const CBandPass& p) {
+    CBorderDrawn now = {};
+    now.pLook = &oLook;
+    now.W = p.W;
+    now.H = p.H;
+    now.lMiddle = p.lMiddle;
+    now.uSlots = p.uSlots;
+    if (!m_bBorderWanted && std::memcmp(&now, &m_uBorderDrawn, sizeof(now)) == 0) return false;
+    m_uBorderDrawn = now;
+    m_bBorderWanted = IsWindowVisible(hWnd) == FALSE;
+    return true;
 }
 
 void zrMDITabs::SizeWindowSurface(const RECT& rc) {

@@ -37,8 +37,8 @@ void zrMDITabs::DrawPass(HWND hWnd, const CBandLook& oLook) {
     oLook.BeginPass(p);
     // 4. The window surface the size of the window.
     SizeWindowSurface(rc);
-    // 5. The border and the band.
-    oLook.DrawBorder(p);
+    // 5. The border when the window's frame needs it, and the band.
+    if (BorderNeeded(hWnd, oLook, p)) oLook.DrawBorder(p);
     oLook.DrawBand(p);
     // 6. No tabs: the empty band, and the layout stays as it was.
     if (m_oTabs.Count() == 0) {
@@ -79,5 +79,6 @@ void zrMDITabs::DrawPass(HWND hWnd, const CBandLook& oLook) {
 
 void zrMDITabs::SetStyleColors() {
     if (!m_oMemDC) return;
+    m_bBorderWanted = true;  // the colours it is drawn in may be others now
     if (const CBandLook* pLook = LookOfStyle(m_lStyle)) pLook->SetStyleColors(m_uSlots);
 }
