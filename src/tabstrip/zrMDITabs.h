@@ -154,6 +154,7 @@ private:
     // the system makes the page, then one repaint and one pass.
     void BeginPageCreation();
     void EndPageCreation();
+    void RepaintShownPages();
     // Asks for one draw after the messages now queued: the pages changed, or
     // are about to, in ways no listed message reports when it is over. A
     // burst of requests costs one draw. A change that is finished

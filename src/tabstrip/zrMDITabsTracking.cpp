@@ -4,6 +4,7 @@
 #include "zrMDITabs.h"
 
 #include "ErrorReport.h"
+#include "Owners.h"
 
 #include <cstddef>
 #include <cstring>
@@ -187,16 +188,40 @@ void zrMDITabs::BeginPageCreation() {
 void zrMDITabs::EndPageCreation() {
     if (m_lCreating == 0 || --m_lCreating > 0) return;
     if (m_bCreationSuspended) {
-        m_bBorderWanted = true;  // the frame is repainted with the pages
         SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
-        RedrawWindow(m_hMDIClient, nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RepaintShownPages();
     }
     ReleaseRedraw();
     // The page is made: this pass shows it, and the draw its creation
     // asked for is not needed after it.
     m_bChangeInProgress = false;
     Redraw(m_hMDIClient);
+}
+
+// Repaints at once what shows of the client after its redraw was off: its
+// own background and, from the top of the order down, each page that shows
+// past the ones above it, frame and all. Pages under a maximised one (or
+// under others that cover them) are not painted for nothing.
+void zrMDITabs::RepaintShownPages() {
+    RedrawWindow(m_hMDIClient, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
+    RECT rcClient = {};
+    GetClientRect(m_hMDIClient, &rcClient);
+    OwnedRegion oShown(CreateRectRgnIndirect(&rcClient));  // what no page above covers
+    OwnedRegion oPage(CreateRectRgn(0, 0, 0, 0));
+    OwnedRegion oPart(CreateRectRgn(0, 0, 0, 0));
+    if (!oShown || !oPage || !oPart) return;
+    for (HWND h = GetWindow(m_hMDIClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(h)) continue;
+        RECT rc = {};
+        GetWindowRect(h, &rc);
+        MapWindowPoints(HWND_DESKTOP, m_hMDIClient, reinterpret_cast<POINT*>(&rc), 2);
+        SetRectRgn(oPage.Get(), rc.left, rc.top, rc.right, rc.bottom);
+        if (CombineRgn(oPart.Get(), oShown.Get(), oPage.Get(), RGN_AND) == NULLREGION) continue;
+        RedrawWindow(h, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        if (CombineRgn(oShown.Get(), oShown.Get(), oPage.Get(), RGN_DIFF) == NULLREGION) break;
+    }
 }
 
 // A window made under the MDI client may be a new page; a window about to be
