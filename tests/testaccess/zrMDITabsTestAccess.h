@@ -115,4 +115,5 @@ struct zrMDITabsTestAccess {
     static size_t KeptTabIcons(T& o) { return o.m_oTabIcons.Count(); }
     static size_t KeptCaptionWidths(T& o) { return o.m_oCaptionWidths.Count(); }
     static size_t KeptTabFonts(T& o) { return o.m_oTabFonts.Count(); }
+    static size_t KeptGlyphFonts(T& o) { return o.m_oGlyphFonts.Count(); }
 };
