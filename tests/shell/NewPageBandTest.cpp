@@ -1,4 +1,5 @@
-// A new page from the address box, watched as a screenshot poll sees it:
+// A new page from the address box (a click in it, then Enter, on the X
+// pointer and keyboard), watched as a screenshot poll sees it:
 // the MDI client's window (band, border and document area) is read back
 // from its window DC at every draw pass and after every message the queue
 // runs, from Enter until nothing is left to do. Everything read must be
@@ -10,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ShellTest.h"
@@ -156,28 +159,71 @@ protected:
         PumpMessages(300);
     }
 
-    // Enter in the address box, as the keyboard brings it; the queue runs
-    // until nothing is left to do, the window read after every message.
+    // Enter in the address box, pressed on the X keyboard (xdotool) after a
+    // click in the box; the queue runs, the window read after every
+    // message, until the new page is there and nothing has happened for a
+    // while.
     long PressEnter(std::vector<Read>& reads) {
         TestFrame& f = Frame();
-        SetFocus(f.Text1);
         SetWindowTextW(f.Text1, kAddress);
+        RECT rc;
+        GetWindowRect(f.Text1, &rc);
+        {
+            Xdotool click("mousemove " + std::to_string((rc.left + rc.right) / 2) + " " +
+                          std::to_string((rc.top + rc.bottom) / 2) + " click 1");
+            while (!click.Done()) PumpMessages(10);
+        }
         PumpMessages(300);
+        EXPECT_EQ(f.Text1, GetFocus()) << "the click did not put the focus in the address box";
+        const size_t nPages = PageWindows(f).size();
         PassWatch watch(f.hMDIClient(), reads);
-        PostMessageW(f.Text1, WM_KEYDOWN, VK_RETURN, 0x001C0001);
-        PostMessageW(f.Text1, WM_KEYUP, VK_RETURN, 0xC01C0001);
+        Xdotool enter("key Return");
         const DWORD t0 = GetTickCount();
-        while (GetTickCount() - t0 < 400) {
+        DWORD tLast = t0;
+        while (GetTickCount() - t0 < 8000 &&
+               (PageWindows(f).size() == nPages || GetTickCount() - tLast < 400)) {
             MSG msg;
             while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 TranslateMessage(&msg);
                 DispatchMessageW(&msg);
                 Keep(reads, WindowImage::Read(f.hMDIClient()), true);
+                tLast = GetTickCount();
             }
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
         }
         return watch.m_lPasses;
     }
+
+    // xdotool, a Unix program, run with its arguments on a thread of its
+    // own while this thread goes on running its queue.
+    class Xdotool {
+    public:
+        explicit Xdotool(const std::string& sArgs)
+            : m_thread([this, sArgs] {
+                  std::wstring sCmd = L"Z:\\usr\\bin\\xdotool " + std::wstring(sArgs.begin(), sArgs.end());
+                  STARTUPINFOW si = {};
+                  si.cb = sizeof(si);
+                  PROCESS_INFORMATION pi = {};
+                  if (CreateProcessW(nullptr, &sCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                     &si, &pi)) {
+                      WaitForSingleObject(pi.hProcess, 10000);
+                      CloseHandle(pi.hThread);
+                      CloseHandle(pi.hProcess);
+                      m_bStarted = true;
+                  }
+                  m_bDone = true;
+              }) {}
+        ~Xdotool() {
+            m_thread.join();
+            EXPECT_TRUE(m_bStarted) << "xdotool could not be started";
+        }
+        bool Done() const { return m_bDone; }
+
+    private:
+        std::atomic<bool> m_bDone{false};
+        std::atomic<bool> m_bStarted{false};
+        std::thread m_thread;
+    };
 };
 
 TEST_P(NewPageBandTest, OnlyTheOldAndTheNewStateReachTheScreenAndTheBandIsDrawnOnce) {
