@@ -75,10 +75,8 @@ bool SystemHighContrast() {
            (hc.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-CInkOnFace ReadableColors(const CInkOnFace& c, double dRatio,
-                          std::initializer_list<CInkOnFace> pairs, bool bHighContrast) {
-    if (!bHighContrast && LowestContrast(c) >= dRatio) return c;
-    CInkOnFace best = pairs.size() ? *pairs.begin() : c;
+CInkOnFace ReadablePair(std::initializer_list<CInkOnFace> pairs, double dRatio) {
+    CInkOnFace best = pairs.size() ? *pairs.begin() : kWindowColors;
     double dBest = 0;
     for (const CInkOnFace& pair : pairs) {
         const double d = LowestContrast(pair);
@@ -89,6 +87,12 @@ CInkOnFace ReadableColors(const CInkOnFace& c, double dRatio,
         }
     }
     return best;
+}
+
+CInkOnFace ReadableColors(const CInkOnFace& c, double dRatio,
+                          std::initializer_list<CInkOnFace> pairs, bool bHighContrast) {
+    if (!bHighContrast && LowestContrast(c) >= dRatio) return c;
+    return pairs.size() ? ReadablePair(pairs, dRatio) : c;
 }
 
 CInkOnFace ReadableColors(const CInkOnFace& c, double dRatio,

@@ -39,10 +39,12 @@ double LowestContrast(const CInkOnFace& c);
 // HCF_HIGHCONTRASTON).
 bool SystemHighContrast();
 
+// The first of the system pairs whose ink stands off its own face by
+// dRatio, or, when none does, the pair of the highest contrast.
+CInkOnFace ReadablePair(std::initializer_list<CInkOnFace> pairs, double dRatio);
+
 // The colours to draw with: c itself when high contrast is off and its ink
-// stands off its face by dRatio; otherwise the first of the system pairs
-// whose ink stands off its own face by dRatio, or, when none does, the pair
-// of the highest contrast.
+// stands off its face by dRatio; otherwise ReadablePair of the pairs.
 CInkOnFace ReadableColors(const CInkOnFace& c, double dRatio,
                           std::initializer_list<CInkOnFace> pairs, bool bHighContrast);
 // The same, with high contrast as the system says.

@@ -34,7 +34,9 @@ int32_t DrawTabsColored::ClickColor(const int32_t (&lColors)[8], int32_t k) cons
     return TableColor(lColors, k);
 }
 
-int32_t DrawTabsColored::GlyphColor(const CColorSlots&) const { return kWindowText; }
+int32_t DrawTabsColored::GlyphColor(const CColorSlots&) const {
+    return SlantedGlyphColor(ColoredFace());
+}
 
 int32_t DrawTabsColored::HollowColor(const CColorSlots&) const { return kBtnFace; }
 
@@ -72,8 +74,9 @@ void DrawTabsColored::DrawTab(const CBandPass& p, long i, bool A) const {
         DrawPlainLines(p.oTabDC, r);
     }
     const int32_t lBodyTop = CMemoryDC::LightenColor(ToRGB(Cx), kWhite, 240);
-    PaintTabBody(p.oTabDC, r, bSlanted, SlantedFace{true, lBodyTop, Cx});
-    p.oTabDC.ForeColor(kWindowText);
+    const CInkOnFace c = ReadableTabColors({kWindowText, lBodyTop, Cx}, A);
+    PaintTabBody(p.oTabDC, r, bSlanted, TabFace(c));
+    p.oTabDC.ForeColor(c.lInk);
     p.SetTabFont(A);
     if (A && p.bShowFocusRect && p.bFrameActive) {
         const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
@@ -81,12 +84,14 @@ void DrawTabsColored::DrawTab(const CBandPass& p, long i, bool A) const {
     }
 }
 
+// The close glyph is drawn in the surface's text colour.
 void DrawTabsColored::DrawButtonArea(const CBandPass& p) const {
     DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, ColoredFace());
+    p.oMemDC.ForeColor(GlyphColor(p.uSlots));
 }
 
 void DrawTabsColored::DrawHotButton(const CBandPass& p, int32_t lButton, bool) const {
-    DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3);
+    DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3, GlyphColor(p.uSlots));
 }
 
 }  // namespace render

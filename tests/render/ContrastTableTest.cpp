@@ -1,0 +1,184 @@
+// Every caption and glyph of the band stands off what it is drawn on, in
+// each of four colour schemes set in the process and each of the five
+// styles: active and inactive tabs with and without the frame's activation,
+// and the three buttons plain, lit and held, the arrows also disabled. The
+// band is read back from the window and measured by relative luminance.
+#include "ColorSchemes.h"
+#include "RenderFixture.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const double kText = 4.5;
+const double kGlyph = 3.0;
+
+// The frame passes a change of colours on to the MDI client, as the
+// program's frame does.
+LRESULT CALLBACK PassColorChange(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR dwClient) {
+    if (uMsg == WM_SYSCOLORCHANGE) SendMessageW(reinterpret_cast<HWND>(dwClient), uMsg, wParam, lParam);
+    return DefSubclassProc(hWnd, uMsg, wParam, lParam);
+}
+
+struct TableCase {
+    const ColorScheme* pScheme;
+    int32_t lStyle;
+};
+
+void PrintTo(const TableCase& c, std::ostream* os) {
+    *os << c.pScheme->sName << ", style " << c.lStyle;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<TableCase>& info) {
+    std::string s = info.param.pScheme->sName;
+    for (char& ch : s)
+        if (ch == ' ') ch = '_';
+    return s + "_style" + std::to_string(info.param.lStyle);
+}
+
+std::vector<TableCase> AllCases() {
+    std::vector<TableCase> v;
+    for (const ColorScheme* p : AllSchemes())
+        for (int32_t s = 0; s <= 4; ++s) v.push_back({p, s});
+    return v;
+}
+
+const char* ButtonName(int32_t lButton) {
+    return lButton == 3 ? "close" : lButton == 2 ? "scroll right" : "scroll left";
+}
+
+}  // namespace
+
+class ContrastTableTest : public RenderTest, public ::testing::WithParamInterface<TableCase> {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        CreateFrame(640, 200);
+        SetWindowSubclass(m_hFrame, PassColorChange, 1, reinterpret_cast<DWORD_PTR>(m_hClient));
+        LoadControl(GetParam().lStyle);
+        m_tabs->ShowFocusRect(true);
+        m_scheme.Set(*GetParam().pScheme);
+        PumpMessages();
+    }
+    void TearDown() override {
+        if (m_hFrame) RemoveWindowSubclass(m_hFrame, PassColorChange, 1);
+        m_scheme.Restore();
+        RenderTest::TearDown();
+    }
+
+    void SetFrameActive(bool bActive) {
+        SendMessageW(m_hFrame, WM_ACTIVATE, bActive ? WA_ACTIVE : WA_INACTIVE, 0);
+        PumpMessages();
+    }
+
+    // Inside the tab's focus rectangle and right of its icon: the caption
+    // and the tab's body around it.
+    bool CaptionBox(long i, RECT& rc) {
+        const RECT r = Tab(i);
+        const int lLeft = RowToWindowX(r.left) + (m_tabs->DrawIcons() ? 22 : 4);
+        int lRight = RowToWindowX(r.right) - 6;
+        // The slanted left edge of an active next tab reaches 15 columns over this one.
+        const int32_t lStyle = GetParam().lStyle;
+        if ((lStyle == 3 || lStyle == 4) && i < TabCount() &&
+            Access::TabWindows(*m_tabs.Get())[i] == Access::Layout(*m_tabs.Get()).LastActive())
+            lRight = std::min(lRight, RowToWindowX(Tab(i + 1).left) - 15);
+        if (RowToWindowX(r.left) < 3 || RowToWindowX(r.right) > W() - Access::ButtonsWidth(*m_tabs.Get()))
+            return false;  // not wholly in view
+        rc = {lLeft, r.top + 4, lRight, r.bottom - 4};
+        return true;
+    }
+
+    void ExpectCaptionsReadable(const std::string& sWhen) {
+        Draw();
+        const WindowPixels px(m_hClient, kS);
+        int nChecked = 0;
+        for (long i = 1; i <= TabCount(); ++i) {
+            RECT rc;
+            if (!CaptionBox(i, rc)) continue;
+            ++nChecked;
+            const InkReading r = ReadInk(px, rc, kText);
+            const bool bActive =
+                Access::Layout(*m_tabs.Get()).LastActive() == Access::TabWindows(*m_tabs.Get())[i - 1];
+            m_dLowestCaption = std::min(m_dLowestCaption, r.dContrast);
+            EXPECT_TRUE(r.Readable(kText, 10))
+                << sWhen << ", tab " << i << (bActive ? " (active): " : ": ") << r.Text();
+        }
+        EXPECT_GE(nChecked, 2) << sWhen;
+    }
+
+    // The glyph inside the button's edges.
+    void ExpectGlyphReadable(int32_t lButton, const std::string& sWhen) {
+        Draw();
+        const WindowPixels px(m_hClient, kS);
+        const RECT& b = Access::Layout(*m_tabs.Get()).ButtonRect(lButton);
+        const RECT rc = {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1};
+        const InkReading r = ReadInk(px, rc, kGlyph);
+        m_dLowestGlyph = std::min(m_dLowestGlyph, r.dContrast);
+        EXPECT_TRUE(r.Readable(kGlyph, 6)) << sWhen << ", " << ButtonName(lButton) << ": " << r.Text();
+    }
+
+    // The button plain, lit and held.
+    void ExpectButtonStatesReadable(int32_t lButton, const std::string& sWhen) {
+        zrMDITabs& o = *m_tabs.Get();
+        ExpectGlyphReadable(lButton, sWhen + ", plain");
+        Access::HotButton(o) = lButton;
+        ExpectGlyphReadable(lButton, sWhen + ", lit");
+        Access::PressedButton(o) = lButton;
+        ExpectGlyphReadable(lButton, sWhen + ", held");
+        Access::HotButton(o) = 0;
+        Access::PressedButton(o) = 0;
+    }
+
+    SchemeInProcess m_scheme;
+    double m_dLowestCaption = 21;
+    double m_dLowestGlyph = 21;
+};
+
+TEST_P(ContrastTableTest, CaptionsAndGlyphsStandOffTheirBackground) {
+    NewChild(L"Alpha");
+    HWND hMiddle = NewChild(L"Window");
+    NewChild(L"Bravo");
+    Activate(hMiddle);
+    for (bool bFrameActive : {true, false}) {
+        SetFrameActive(bFrameActive);
+        const std::string sWhen = bFrameActive ? "frame active" : "frame inactive";
+        ExpectCaptionsReadable(sWhen);
+        // Three tabs fit: both arrows are disabled.
+        ASSERT_FALSE(Access::CanScrollLeft(*m_tabs.Get()));
+        ASSERT_FALSE(Access::CanScrollRight(*m_tabs.Get()));
+        ExpectGlyphReadable(1, sWhen + ", disabled");
+        ExpectGlyphReadable(2, sWhen + ", disabled");
+        ExpectButtonStatesReadable(3, sWhen);
+    }
+
+    // More tabs than the band shows: the last active, scrolled to the end.
+    HWND hFirst = nullptr;
+    HWND hLast = nullptr;
+    for (int i = 0; i < 12; ++i) {
+        hLast = NewChild(L"Page " + std::to_wstring(i));
+        if (!hFirst) hFirst = hLast;
+    }
+    SetFrameActive(true);
+    Activate(hLast);
+    Draw();
+    ASSERT_TRUE(Access::CanScrollLeft(*m_tabs.Get()));
+    ExpectCaptionsReadable("scrolled to the end");
+    ExpectButtonStatesReadable(1, "scrolled to the end");
+    ExpectGlyphReadable(2, "scrolled to the end, disabled");
+    Activate(hFirst);
+    Draw();
+    ASSERT_TRUE(Access::CanScrollRight(*m_tabs.Get()));
+    ExpectCaptionsReadable("at the start");
+    ExpectButtonStatesReadable(2, "at the start");
+    ExpectGlyphReadable(1, "at the start, disabled");
+    std::printf("%s, style %d: captions at least %.2f : 1, glyphs at least %.2f : 1\n",
+                GetParam().pScheme->sName, static_cast<int>(GetParam().lStyle), m_dLowestCaption,
+                m_dLowestGlyph);
+}
+
+INSTANTIATE_TEST_SUITE_P(SchemesAndStyles, ContrastTableTest, ::testing::ValuesIn(AllCases()),
+                         CaseName);
