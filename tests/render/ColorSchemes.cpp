@@ -205,3 +205,12 @@ InkReading ReadInk(const WindowPixels& px, const RECT& rc, double dRatio) {
     }
     return r;
 }
+
+RECT CaptionInkBox(const RECT& rTab, int lRowToWindow, bool bIcons) {
+    return {rTab.left + lRowToWindow + (bIcons ? 22 : 4), rTab.top + 4,
+            rTab.right + lRowToWindow - 6, rTab.bottom - 4};
+}
+
+RECT GlyphInkBox(const RECT& rButton) {
+    return {rButton.left + 1, rButton.top + 1, rButton.right - 1, rButton.bottom - 1};
+}

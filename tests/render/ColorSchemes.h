@@ -81,3 +81,10 @@ struct InkReading {
     std::string Text() const;
 };
 InkReading ReadInk(const WindowPixels& px, const RECT& rc, double dRatio);
+
+// Where a tab's caption is read, in window coordinates: inside its focus
+// rectangle and right of its icon. lRowToWindow is what the tab-row x adds
+// to become a window x.
+RECT CaptionInkBox(const RECT& rTab, int lRowToWindow, bool bIcons);
+// Where a button's glyph is read: inside the button's edges.
+RECT GlyphInkBox(const RECT& rButton);

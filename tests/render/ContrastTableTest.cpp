@@ -75,20 +75,18 @@ protected:
         PumpMessages();
     }
 
-    // Inside the tab's focus rectangle and right of its icon: the caption
-    // and the tab's body around it.
+    // The caption of a tab wholly in view, short of the slanted left edge
+    // of an active next tab, which reaches 15 columns over it.
     bool CaptionBox(long i, RECT& rc) {
         const RECT r = Tab(i);
-        const int lLeft = RowToWindowX(r.left) + (m_tabs->DrawIcons() ? 22 : 4);
-        int lRight = RowToWindowX(r.right) - 6;
-        // The slanted left edge of an active next tab reaches 15 columns over this one.
+        const int lToWindow = RowToWindowX(0);
+        if (r.left + lToWindow < 3 || r.right + lToWindow > W() - Access::ButtonsWidth(*m_tabs.Get()))
+            return false;
+        rc = CaptionInkBox(r, lToWindow, m_tabs->DrawIcons());
         const int32_t lStyle = GetParam().lStyle;
         if ((lStyle == 3 || lStyle == 4) && i < TabCount() &&
             Access::TabWindows(*m_tabs.Get())[i] == Access::Layout(*m_tabs.Get()).LastActive())
-            lRight = std::min(lRight, RowToWindowX(Tab(i + 1).left) - 15);
-        if (RowToWindowX(r.left) < 3 || RowToWindowX(r.right) > W() - Access::ButtonsWidth(*m_tabs.Get()))
-            return false;  // not wholly in view
-        rc = {lLeft, r.top + 4, lRight, r.bottom - 4};
+            rc.right = std::min<LONG>(rc.right, Tab(i + 1).left + lToWindow - 15);
         return true;
     }
 
@@ -114,9 +112,8 @@ protected:
     void ExpectGlyphReadable(int32_t lButton, const std::string& sWhen) {
         Draw();
         const WindowPixels px(m_hClient, kS);
-        const RECT& b = Access::Layout(*m_tabs.Get()).ButtonRect(lButton);
-        const RECT rc = {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1};
-        const InkReading r = ReadInk(px, rc, kGlyph);
+        const InkReading r =
+            ReadInk(px, GlyphInkBox(Access::Layout(*m_tabs.Get()).ButtonRect(lButton)), kGlyph);
         m_dLowestGlyph = std::min(m_dLowestGlyph, r.dContrast);
         EXPECT_TRUE(r.Readable(kGlyph, 6)) << sWhen << ", " << ButtonName(lButton) << ": " << r.Text();
     }
