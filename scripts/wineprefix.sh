@@ -1,5 +1,6 @@
 #!/bin/sh
 # wineprefix.sh [--desktop] DIR
+# wineprefix.sh --colors REGFILE BASE DIR
 # Creates a Wine prefix for the program (never the user's own): 32-bit, no
 # crash debugger (a crash ends the process at once instead of waiting in
 # winedbg), and the faces the program asks for. By default the X11 windows
@@ -7,7 +8,30 @@
 # Windows, which the tests rely on; with --desktop the desktop's window
 # manager manages them (task-bar entry, window switching, activation), as a
 # person running the program expects.
+#
+# With --colors, DIR becomes a copy of the ready prefix BASE whose registry
+# holds the colours of REGFILE (HKCU\Control Panel\Colors, read at process
+# start): the large read-only files are shared with BASE through hard links,
+# everything else is copied, so making it takes a second or two.
 set -e
+if [ "$1" = "--colors" ]; then
+    regfile="$2" base="$3" prefix="$4"
+    : "${prefix:?usage: wineprefix.sh --colors REGFILE BASE DIR}"
+    want="colors $(cksum <"$regfile" | cut -d' ' -f1) $(cat "$base/.ready")"
+    [ "$(cat "$prefix/.ready" 2>/dev/null)" = "$want" ] && exit 0
+    [ -e "$base/.ready" ] || { echo "prefix: $base is not ready"; exit 1; }
+    # Only ever remove what is recognisably an older prefix of ours.
+    if [ -d "$prefix/drive_c" ] && [ -e "$prefix/.ready" ]; then rm -rf "$prefix"; fi
+    echo "prefix: making $prefix with the colours of $(basename "$regfile")"
+    cp -al "$base" "$prefix"
+    find "$prefix" -type f ! -path '*/system32/*' ! -path '*/winsxs/*' ! -path '*/Fonts/*' |
+        while read -r f; do cp -p "$f" "$f.copy" && mv -f "$f.copy" "$f"; done
+    rm -f "$prefix/.ready"
+    WINEPREFIX="$prefix" WINEDEBUG=-all wine regedit /S "$(winepath -w "$regfile" 2>/dev/null)" >/dev/null 2>&1
+    WINEPREFIX="$prefix" wineserver -w
+    echo "$want" > "$prefix/.ready"
+    exit 0
+fi
 kind=test
 if [ "$1" = "--desktop" ]; then kind=desktop; shift; fi
 prefix="$1"
