@@ -31,6 +31,8 @@ int32_t GradientAt(int32_t lTop, int32_t lBottom, double t) {
     return lRGB;
 }
 
+int g_nHighContrastAnswer = -1;
+
 // Rows of a gradient looked at: enough for the band's faces (about 20 rows).
 const int kGradientSteps = 32;
 
@@ -69,11 +71,14 @@ double LowestContrast(const CInkOnFace& c) {
 }
 
 bool SystemHighContrast() {
+    if (g_nHighContrastAnswer >= 0) return g_nHighContrastAnswer != 0;
     HIGHCONTRASTW hc = {};
     hc.cbSize = sizeof(hc);
     return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(hc), &hc, 0) &&
            (hc.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
+
+void SetHighContrastAnswer(int nAnswer) { g_nHighContrastAnswer = nAnswer; }
 
 CInkOnFace ReadablePair(std::initializer_list<CInkOnFace> pairs, double dRatio) {
     CInkOnFace best = pairs.size() ? *pairs.begin() : kWindowColors;

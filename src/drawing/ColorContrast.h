@@ -38,6 +38,10 @@ double LowestContrast(const CInkOnFace& c);
 // True when the system says high contrast is on (SPI_GETHIGHCONTRAST with
 // HCF_HIGHCONTRASTON).
 bool SystemHighContrast();
+// What SystemHighContrast answers instead of asking the system: 1 on, 0
+// off, -1 the system's own answer (the default). For tests of the
+// high-contrast looks on systems that never report high contrast.
+void SetHighContrastAnswer(int nAnswer);
 
 // The first of the system pairs whose ink stands off its own face by
 // dRatio, or, when none does, the pair of the highest contrast.

@@ -3,6 +3,9 @@
 // styles: active and inactive tabs with and without the frame's activation,
 // and the three buttons plain, lit and held, the arrows also disabled. The
 // band is read back from the window and measured by relative luminance.
+// With high contrast on (which this system never reports, so the tests say
+// it), the band is drawn in system colours only.
+#include "ColorContrast.h"
 #include "ColorSchemes.h"
 #include "RenderFixture.h"
 
@@ -16,34 +19,38 @@ namespace {
 const double kText = 4.5;
 const double kGlyph = 3.0;
 
-// The frame passes a change of colours on to the MDI client, as the
-// program's frame does.
+// The frame passes a change of colours or settings on to the MDI client, as
+// the program's frame does.
 LRESULT CALLBACK PassColorChange(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                  DWORD_PTR dwClient) {
-    if (uMsg == WM_SYSCOLORCHANGE) SendMessageW(reinterpret_cast<HWND>(dwClient), uMsg, wParam, lParam);
+    if (uMsg == WM_SYSCOLORCHANGE || uMsg == WM_SETTINGCHANGE)
+        SendMessageW(reinterpret_cast<HWND>(dwClient), uMsg, wParam, lParam);
     return DefSubclassProc(hWnd, uMsg, wParam, lParam);
 }
 
 struct TableCase {
     const ColorScheme* pScheme;
     int32_t lStyle;
+    bool bHighContrastOn;
 };
 
 void PrintTo(const TableCase& c, std::ostream* os) {
-    *os << c.pScheme->sName << ", style " << c.lStyle;
+    *os << c.pScheme->sName << ", style " << c.lStyle << (c.bHighContrastOn ? ", high contrast on" : "");
 }
 
 std::string CaseName(const ::testing::TestParamInfo<TableCase>& info) {
     std::string s = info.param.pScheme->sName;
     for (char& ch : s)
         if (ch == ' ') ch = '_';
-    return s + "_style" + std::to_string(info.param.lStyle);
+    return s + "_style" + std::to_string(info.param.lStyle) + (info.param.bHighContrastOn ? "_on" : "");
 }
 
 std::vector<TableCase> AllCases() {
     std::vector<TableCase> v;
     for (const ColorScheme* p : AllSchemes())
-        for (int32_t s = 0; s <= 4; ++s) v.push_back({p, s});
+        for (int32_t s = 0; s <= 4; ++s) v.push_back({p, s, false});
+    for (const ColorScheme* p : {&HighContrastBlackScheme(), &HighContrastWhiteScheme()})
+        for (int32_t s = 0; s <= 4; ++s) v.push_back({p, s, true});
     return v;
 }
 
@@ -62,12 +69,51 @@ protected:
         LoadControl(GetParam().lStyle);
         m_tabs->ShowFocusRect(true);
         m_scheme.Set(*GetParam().pScheme);
+        if (GetParam().bHighContrastOn) {
+            SetHighContrastAnswer(1);
+            SendMessageW(m_hFrame, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
+        }
         PumpMessages();
     }
     void TearDown() override {
+        SetHighContrastAnswer(-1);
         if (m_hFrame) RemoveWindowSubclass(m_hFrame, PassColorChange, 1);
         m_scheme.Restore();
         RenderTest::TearDown();
+    }
+
+    // With high contrast on, every pixel of the band outside the tabs'
+    // insides (icon, caption, focus rectangle: smoothed text blends its
+    // colours) and the buttons is a system colour.
+    void ExpectSystemColorsOnly(const std::string& sWhen) {
+        if (!GetParam().bHighContrastOn) return;
+        Draw();
+        std::vector<COLORREF> uSystem;
+        for (int i = COLOR_SCROLLBAR; i <= COLOR_MENUBAR; ++i) uSystem.push_back(GetSysColor(i));
+        const WindowPixels px(m_hClient, kS);
+        const int lToWindow = RowToWindowX(0);
+        int nOthers = 0;
+        std::string sFirst;
+        for (int y = 0; y < kS; ++y) {
+            for (int x = 0; x < px.Width(); ++x) {
+                if (InsideATabOrButton(x, y, lToWindow)) continue;
+                const COLORREF c = px.At(x, y);
+                if (std::find(uSystem.begin(), uSystem.end(), c) != uSystem.end()) continue;
+                if (nOthers++ == 0) sFirst = Hex(c) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        }
+        EXPECT_EQ(nOthers, 0) << sWhen << ": pixels not in a system colour, the first " << sFirst;
+    }
+    bool InsideATabOrButton(int x, int y, int lToWindow) {
+        const POINT pt = {x, y};
+        for (long i = 1; i <= TabCount(); ++i) {
+            RECT r = Tab(i);
+            r = {r.left + lToWindow + 3, r.top + 2, r.right + lToWindow - 3, r.bottom - 1};
+            if (PtInRect(&r, pt)) return true;
+        }
+        for (int32_t b = 1; b <= 3; ++b)
+            if (PtInRect(&Access::Layout(*m_tabs.Get()).ButtonRect(b), pt)) return true;
+        return false;
     }
 
     void SetFrameActive(bool bActive) {
@@ -124,6 +170,13 @@ protected:
         ExpectGlyphReadable(lButton, sWhen + ", plain");
         Access::HotButton(o) = lButton;
         ExpectGlyphReadable(lButton, sWhen + ", lit");
+        if (GetParam().bHighContrastOn) {
+            const RECT& b = Access::Layout(o).ButtonRect(lButton);
+            const COLORREF fill = WindowPixels(m_hClient, kS).At(b.left + 2, b.top + 2);
+            bool bSystem = false;
+            for (int i = COLOR_SCROLLBAR; i <= COLOR_MENUBAR; ++i) bSystem = bSystem || GetSysColor(i) == fill;
+            EXPECT_TRUE(bSystem) << sWhen << ", lit " << ButtonName(lButton) << ": fill " << Hex(fill);
+        }
         Access::PressedButton(o) = lButton;
         ExpectGlyphReadable(lButton, sWhen + ", held");
         Access::HotButton(o) = 0;
@@ -144,6 +197,7 @@ TEST_P(ContrastTableTest, CaptionsAndGlyphsStandOffTheirBackground) {
         SetFrameActive(bFrameActive);
         const std::string sWhen = bFrameActive ? "frame active" : "frame inactive";
         ExpectCaptionsReadable(sWhen);
+        ExpectSystemColorsOnly(sWhen);
         // Three tabs fit: both arrows are disabled.
         ASSERT_FALSE(Access::CanScrollLeft(*m_tabs.Get()));
         ASSERT_FALSE(Access::CanScrollRight(*m_tabs.Get()));
@@ -164,6 +218,7 @@ TEST_P(ContrastTableTest, CaptionsAndGlyphsStandOffTheirBackground) {
     Draw();
     ASSERT_TRUE(Access::CanScrollLeft(*m_tabs.Get()));
     ExpectCaptionsReadable("scrolled to the end");
+    ExpectSystemColorsOnly("scrolled to the end");
     ExpectButtonStatesReadable(1, "scrolled to the end");
     ExpectGlyphReadable(2, "scrolled to the end, disabled");
     Activate(hFirst);

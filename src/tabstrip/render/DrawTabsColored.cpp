@@ -11,11 +11,17 @@ namespace render {
 namespace {
 
 // The band face: a vertical gradient from the button face at the top to a
-// lighter button face at the bottom.
+// lighter button face at the bottom; the plain button face with high
+// contrast on.
 SlantedFace ColoredFace() {
+    if (SystemHighContrast()) return SlantedFace{false, kBtnFace, kBtnFace};
     const int32_t lFaceBottom = CMemoryDC::LightenColor(ToRGB(kBtnFace), ToRGB(kWindow), 205);
     return SlantedFace{true, kBtnFace, lFaceBottom};
 }
+
+// A tab's own colour where it runs along the lines; the highlight colour with
+// high contrast on.
+int32_t LineColor(int32_t lOwn) { return SystemHighContrast() ? kHighlight : lOwn; }
 
 }  // namespace
 
@@ -44,7 +50,7 @@ int32_t DrawTabsColored::HollowColor(const CColorSlots&) const { return kBtnFace
 void DrawTabsColored::BeginPass(CBandPass& p) const {
     p.lMiddle = kAppWorkspace;
     const long i = p.hActive ? p.oTabs.Position(p.hActive) : 0;
-    if (i > 0) p.lMiddle = TableColor(p.lColors, p.oTabs.ColorNumber(i));
+    if (i > 0) p.lMiddle = LineColor(TableColor(p.lColors, p.oTabs.ColorNumber(i)));
 }
 
 void DrawTabsColored::DrawBorder(const CBandPass& p) const {
@@ -69,7 +75,8 @@ void DrawTabsColored::DrawTab(const CBandPass& p, long i, bool A) const {
     const int32_t Cx = TableColor(p.lColors, p.oTabs.ColorNumber(i));
     const bool bSlanted = A || i == 1;
     if (bSlanted) {
-        DrawSlantedLines(p.oTabDC, r, kBtnShadow, A ? kBtnHighlight : kBtnFace, A ? Cx : kBtnShadow);
+        DrawSlantedLines(p.oTabDC, r, kBtnShadow, A ? kBtnHighlight : kBtnFace,
+                         A ? LineColor(Cx) : kBtnShadow);
     } else {
         DrawPlainLines(p.oTabDC, r);
     }

@@ -11,6 +11,9 @@ namespace {
 
 const SlantedFace kFace = {false, kBtnFace, kBtnFace};  // the band face: plain button face
 
+// The outline of the active tab; with high contrast on, the window text.
+int32_t ActiveOutline() { return SystemHighContrast() ? kWindowText : RGB(127, 157, 185); }
+
 }  // namespace
 
 DrawTabsSlanted::DrawTabsSlanted()
@@ -55,7 +58,7 @@ void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
     const RECT r = p.oLayout.TabRect(i);
     const bool bSlanted = A || i == 1;
     if (bSlanted) {
-        DrawSlantedLines(p.oTabDC, r, A ? RGB(127, 157, 185) : kBtnShadow,
+        DrawSlantedLines(p.oTabDC, r, A ? ActiveOutline() : kBtnShadow,
                          A ? kBtnHighlight : kBtnFace, A ? kBtnHighlight : kBtnShadow);
     } else {
         DrawPlainLines(p.oTabDC, r);
@@ -71,12 +74,13 @@ void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
     }
 }
 
-// The buttons never reach the top row, which ends in m_lClrBorder. The
-// close glyph is drawn in the surface's text colour.
+// The buttons never reach the top row, which ends in m_lClrBorder (the
+// button shadow with high contrast on). The close glyph is drawn in the
+// surface's text colour.
 void DrawTabsSlanted::DrawButtonArea(const CBandPass& p) const {
     DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, kFace);
     p.oMemDC.ForeColor(GlyphColor(p.uSlots));
-    p.oMemDC.DrawLine(0, 0, p.W, 0, p.uSlots.m_lClrBorder);
+    p.oMemDC.DrawLine(0, 0, p.W, 0, SystemHighContrast() ? kBtnShadow : p.uSlots.m_lClrBorder);
 }
 
 void DrawTabsSlanted::DrawHotButton(const CBandPass& p, int32_t lButton, bool) const {
