@@ -41,3 +41,11 @@ const DpiScale& SystemScale() {
     static const DpiScale scale(ReadSystemDpi());
     return scale;
 }
+
+const DrawnPicture& SharpPicture(const std::vector<DrawnPicture>& uDrawn, int lWanted) {
+    const DrawnPicture* pBest = &uDrawn.front();
+    for (const DrawnPicture& p : uDrawn) {
+        if (p.lSize <= lWanted) pBest = &p;
+    }
+    return *pBest;
+}

@@ -2,6 +2,8 @@
 // rule that brings numbers designed at 96 dots per inch to that scale.
 #pragma once
 
+#include <vector>
+
 // The scaling rule at one DPI. It asks the system nothing, so that it can be
 // used and tested at any scale; SystemScale() below is the program's own.
 // The scale is s = dpi / 96 (1 at 96, 1.25 at 120, 1.5 at 144, 2 at 192).
@@ -40,3 +42,15 @@ int SystemDpi();
 
 // The rule at the system DPI.
 const DpiScale& SystemScale();
+
+// One of the sizes a picture was drawn at, with the resource that holds it.
+struct DrawnPicture {
+    int lSize;
+    int nId;
+};
+
+// Of the sizes a picture was drawn at (in ascending order, at least one),
+// the one to show for a wanted size so that it is never stretched: the
+// wanted size when the picture was drawn at it, else the largest smaller
+// one, else the smallest.
+const DrawnPicture& SharpPicture(const std::vector<DrawnPicture>& uDrawn, int lWanted);

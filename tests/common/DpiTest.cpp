@@ -104,4 +104,20 @@ TEST(DpiScale, PixelsSurviveTheWayThroughTwips) {
     }
 }
 
+// The toolbar's pictures are drawn at 24, 30, 36 and 48 pixels: each scale
+// they were drawn for gets its own, the others the largest that fits, or the
+// smallest when none does.
+TEST(SharpPicture, TheDrawnSizeOrTheLargestSmallerOne) {
+    const std::vector<DrawnPicture> uDrawn = {{24, 101}, {30, 111}, {36, 121}, {48, 131}};
+    struct Case {
+        int lWanted, nId;
+    };
+    const Case cases[] = {{24, 101}, {30, 111}, {36, 121}, {48, 131}, {42, 121},
+                          {29, 101}, {72, 131}, {18, 101}, {31, 111}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.nId, SharpPicture(uDrawn, c.lWanted).nId) << c.lWanted;
+    }
+    EXPECT_EQ(201, SharpPicture({{53, 201}}, 80).nId);
+}
+
 }  // namespace

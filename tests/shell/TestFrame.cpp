@@ -37,7 +37,7 @@ int Px(int lTwips) {
     HDC hDC = GetDC(nullptr);
     int dpi = GetDeviceCaps(hDC, LOGPIXELSX);
     ReleaseDC(nullptr, hDC);
-    return MulDiv(lTwips, 1, 1440 / dpi);
+    return MulDiv(lTwips, dpi, 1440);
 }
 
 bool TakeQuitMessage(int* pCode) {
