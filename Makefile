@@ -1,7 +1,8 @@
 # The two commands of the README:
 #   make run    install what is missing, build, start the program under Wine
 #   make test   install what is missing, build, run the whole test suite
-# Also: make build, make prefix, make bench, make soak, make clean.
+# Also: make build, make prefix, make bench, make soak, make clean, and
+# make run DPI=144 (the program at another display scale).
 #
 # The output is kept short: the build shows its progress on one line and
 # every compiler message (build/build.log has the rest), the Wine prefixes

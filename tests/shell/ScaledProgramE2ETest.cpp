@@ -22,49 +22,22 @@
 
 #include "AppError.h"
 #include "Program.h"
+#include "TestFrame.h"
+#include "WinTest.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
 namespace {
 
 // Real X input: xdotool, started as a Unix program.
-void Xdo(const std::string& sArgs) {
-    std::wstring sCmd = L"Z:\\usr\\bin\\xdotool " + std::wstring(sArgs.begin(), sArgs.end());
-    STARTUPINFOW si = {};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessW(nullptr, &sCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &si, &pi))
-        << "xdotool could not be started";
-    WaitForSingleObject(pi.hProcess, 10000);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    Sleep(150);
-}
+void Xdo(const std::string& sArgs) { ASSERT_TRUE(RunXdotool(sArgs)) << "xdotool could not be started"; }
 
 // Pixels of a surface or of the screen, with the box of what differs from
 // a background colour.
 class Pixels {
 public:
-    Pixels(HDC hFrom, const RECT& rc) : m_rc(rc), m_w(rc.right - rc.left), m_h(rc.bottom - rc.top) {
-        HDC hdc = CreateCompatibleDC(hFrom);
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bmi.bmiHeader.biWidth = m_w;
-        bmi.bmiHeader.biHeight = -m_h;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        void* pBits = nullptr;
-        HBITMAP hBmp = CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-        HGDIOBJ hOld = SelectObject(hdc, hBmp);
-        BitBlt(hdc, 0, 0, m_w, m_h, hFrom, rc.left, rc.top, SRCCOPY);
-        GdiFlush();
-        const auto* p = static_cast<const uint32_t*>(pBits);
-        m_px.assign(p, p + static_cast<size_t>(m_w) * m_h);
-        SelectObject(hdc, hOld);
-        DeleteObject(hBmp);
-        DeleteDC(hdc);
-    }
+    Pixels(HDC hFrom, const RECT& rc)
+        : m_rc(rc), m_w(rc.right - rc.left), m_h(rc.bottom - rc.top), m_px(ReadPixels(hFrom, rc)) {}
 
     // Where the pixels that are clearly not the background lie, in the
     // coordinates the pixels were read from; empty when there are none.
@@ -167,12 +140,6 @@ RECT ScreenRect(HWND h) {
 
 HFONT FontOf(HWND h) { return reinterpret_cast<HFONT>(SendMessageW(h, WM_GETFONT, 0, 0)); }
 
-std::wstring TextOf(HWND h) {
-    wchar_t s[512] = {};
-    GetWindowTextW(h, s, 512);
-    return s;
-}
-
 bool WaitFor(const std::function<bool()>& fDone, DWORD ms) {
     DWORD start = GetTickCount();
     while (!fDone()) {
@@ -188,21 +155,14 @@ void CheckToolbar(frmMain& oMain) {
     ASSERT_TRUE(hFont);
     HDC hScreen = GetDC(nullptr);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    const int n = static_cast<int>(SendMessageW(hBar, TB_BUTTONCOUNT, 0, 0));
-    for (int i = 0; i < n; ++i) {
-        TBBUTTON tb = {};
-        SendMessageW(hBar, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&tb));
-        if (tb.fsStyle & BTNS_SEP) continue;
-        wchar_t sText[64] = {};
-        SendMessageW(hBar, TB_GETBUTTONTEXTW, tb.idCommand, reinterpret_cast<LPARAM>(sText));
-        RECT rc;
-        SendMessageW(hBar, TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&rc));
+    for (const ToolbarButton& b : ToolbarButtons(hBar)) {
+        RECT rc = b.rc;
         MapWindowPoints(hBar, HWND_DESKTOP, reinterpret_cast<POINT*>(&rc), 2);
         Pixels button(hScreen, rc);
         RECT rcInk = button.Ink(face, button.FirstRowOfLowestInk(face));
-        SIZE whole = InkOfText(sText, hFont, DT_SINGLELINE | DT_NOPREFIX, 0,
+        SIZE whole = InkOfText(b.sText, hFont, DT_SINGLELINE | DT_NOPREFIX, 0,
                                GetSysColor(COLOR_BTNTEXT), face);
-        ExpectWholeInside(ToUtf8(sText).c_str(), rcInk, whole, rc);
+        ExpectWholeInside(ToUtf8(b.sText).c_str(), rcInk, whole, rc);
     }
     ReleaseDC(nullptr, hScreen);
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -44,29 +45,6 @@ int LineWidthAt() { return TestDpi() >= 192 ? 2 : 1; }
 std::string Str(const RECT& rc) {
     return "{" + std::to_string(rc.left) + ", " + std::to_string(rc.top) + ", " +
            std::to_string(rc.right) + ", " + std::to_string(rc.bottom) + "}";
-}
-
-int ClientWidth(HWND hWnd) {
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    return rc.right;
-}
-
-int ClientHeight(HWND hWnd) {
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    return rc.bottom;
-}
-
-void SetClientWidth(HWND hFrame, int lWidth) {
-    if (IsZoomed(hFrame)) ShowWindow(hFrame, SW_RESTORE);
-    RECT rcWin, rcClient;
-    GetWindowRect(hFrame, &rcWin);
-    GetClientRect(hFrame, &rcClient);
-    int extra = (rcWin.right - rcWin.left) - rcClient.right;
-    SetWindowPos(hFrame, nullptr, 0, 0, lWidth + extra, rcWin.bottom - rcWin.top,
-                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
-    PumpMessages();
 }
 
 SIZE TextSize(HWND hWnd, HFONT hFont, const std::wstring& sText) {
@@ -159,6 +137,11 @@ TEST_F(ScaledFrame, LayoutFromTheDesignedTwips) {
         const int lTextLeft = PxAt(255);
         const int lTextWidth = PxAt(TwAt(rcInner.right) - TwAt(lTextLeft));
         EXPECT_EQ(Str(RECT{lTextLeft, 0, lTextLeft + lTextWidth, rcInner.bottom}), Str(RectInParent(f.Text1)));
+        std::printf("%d dpi, client width %d: Toolbar1 %s, Toolbar2 %s, Go %s, Picture1 %s, "
+                    "Text1 %s, documents %s\n",
+                    TestDpi(), W, Str(rcBar1).c_str(), Str(rcBar2).c_str(),
+                    Str(RectInParent(f.Command1)).c_str(), Str(RectInParent(f.Picture1)).c_str(),
+                    Str(RectInParent(f.Text1)).c_str(), Str(rcDocument).c_str());
     }
 }
 
@@ -231,18 +214,12 @@ TEST_F(ScaledFrame, ToolbarLabelsFitTheirButtons) {
     ImageList_GetIconSize(Frame().ImageList1, &cx, &cy);
     RECT rcBar;
     GetClientRect(hBar, &rcBar);
-    const int n = static_cast<int>(SendMessageW(hBar, TB_BUTTONCOUNT, 0, 0));
-    ASSERT_EQ(10, n);
-    for (int i = 0; i < n; ++i) {
-        TBBUTTON tb = {};
-        SendMessageW(hBar, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&tb));
-        if (tb.fsStyle & BTNS_SEP) continue;
-        wchar_t sText[64] = {};
-        SendMessageW(hBar, TB_GETBUTTONTEXTW, tb.idCommand, reinterpret_cast<LPARAM>(sText));
-        SCOPED_TRACE(ToUtf8(sText));
-        SIZE text = TextSize(hBar, hFont, sText);
-        RECT rc;
-        SendMessageW(hBar, TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&rc));
+    std::vector<ToolbarButton> uButtons = ToolbarButtons(hBar);
+    ASSERT_EQ(8u, uButtons.size());
+    for (const ToolbarButton& b : uButtons) {
+        SCOPED_TRACE(ToUtf8(b.sText));
+        SIZE text = TextSize(hBar, hFont, b.sText);
+        const RECT& rc = b.rc;
         EXPECT_LE(text.cx + 2, rc.right - rc.left) << "the label is wider than its button";
         EXPECT_LE(cy + text.cy + 2, rc.bottom - rc.top) << "picture and label do not fit";
         EXPECT_LE(rc.bottom, rcBar.bottom);
@@ -328,25 +305,21 @@ std::vector<uint32_t> JpegAt(int nId, int x, int y, int lSize, SIZE surface) {
     pPicture->get_Height(&h);
     pPicture->Render(hDC, x, y, lSize, lSize, 0, h, w, -h, nullptr);
     pPicture->Release();
+    out = ReadPixels(hDC, rc);
     SelectObject(hDC, hOld);
     DeleteDC(hDC);
-    SIZE got;
-    return BitmapPixels(oSurface.Get(), &got);
+    return out;
 }
 
 // The about box's client area as it is on the screen.
 std::vector<uint32_t> BoxPixels(HWND hBox, SIZE* pSize) {
     RECT rc;
     GetClientRect(hBox, &rc);
+    *pSize = SIZE{rc.right, rc.bottom};
     HDC hBoxDC = GetDC(hBox);
-    HDC hDC = CreateCompatibleDC(hBoxDC);
-    OwnedBitmap oCopy(CreateCompatibleBitmap(hBoxDC, rc.right, rc.bottom));
-    HGDIOBJ hOld = SelectObject(hDC, oCopy.Get());
-    BitBlt(hDC, 0, 0, rc.right, rc.bottom, hBoxDC, 0, 0, SRCCOPY);
-    SelectObject(hDC, hOld);
-    DeleteDC(hDC);
+    std::vector<uint32_t> out = ReadPixels(hBoxDC, rc);
     ReleaseDC(hBox, hBoxDC);
-    return BitmapPixels(oCopy.Get(), pSize);
+    return out;
 }
 
 uint32_t Rgb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
