@@ -2,6 +2,8 @@
 // read-back and measure of inks.
 #include "ColorSchemes.h"
 
+#include "WinTest.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -141,27 +143,10 @@ WindowPixels::WindowPixels(HWND hWnd, int nRows) {
     GetWindowRect(hWnd, &rc);
     m_nWidth = rc.right - rc.left;
     m_nHeight = nRows;
-    m_uBits.assign(static_cast<size_t>(m_nWidth) * m_nHeight, 0);
     HDC hWindow = GetWindowDC(hWnd);
-    HDC hMem = CreateCompatibleDC(hWindow);
-    BITMAPINFO bi = {};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = m_nWidth;
-    bi.bmiHeader.biHeight = -m_nHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    HBITMAP hBmp = CreateDIBSection(hMem, &bi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    HGDIOBJ hOld = SelectObject(hMem, hBmp);
-    BitBlt(hMem, 0, 0, m_nWidth, m_nHeight, hWindow, 0, 0, SRCCOPY);
-    GdiFlush();
-    const DWORD* p = static_cast<const DWORD*>(pBits);
-    for (size_t k = 0; k < m_uBits.size(); ++k) m_uBits[k] = p[k];
-    SelectObject(hMem, hOld);
-    DeleteObject(hBmp);
-    DeleteDC(hMem);
+    m_uBits = ReadPixels(hWindow, RECT{0, 0, m_nWidth, m_nHeight});
     ReleaseDC(hWnd, hWindow);
+    m_uBits.resize(static_cast<size_t>(m_nWidth) * m_nHeight);
 }
 
 COLORREF WindowPixels::At(int x, int y) const {

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,7 +59,7 @@ public:
 private:
     int m_nWidth = 0;
     int m_nHeight = 0;
-    std::vector<DWORD> m_uBits;  // top-down rows of 0x00RRGGBB
+    std::vector<uint32_t> m_uBits;  // top-down rows of 0x00RRGGBB
 };
 
 // What a caption or glyph in a rectangle measures. In each row the colour

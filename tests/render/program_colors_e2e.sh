@@ -1,26 +1,27 @@
 #!/bin/sh
 # End-to-end test of the program under a high-contrast black scheme: the
-# program starts in a prefix whose registry holds the scheme's colours, and
-# the active tab's caption and the close glyph, read from the screen where a
-# screen reader's probe (another process) places them, are there and stand
-# off what they are drawn on (4.5 : 1 text, 3 : 1 glyph, relative luminance).
+# program starts in a prefix whose registry holds the scheme's colours
+# (wineprefix.sh --colors hcblack-colors.reg), and the active tab's caption
+# and the close glyph, read from the screen where a screen reader's probe
+# (another process) places them, are there and stand off what they are
+# drawn on (4.5 : 1 text, 3 : 1 glyph, relative luminance).
 #
-#   program_colors_e2e.sh KIVOCRM.EXE ACCPROBE.EXE COLORS.REG
+#   program_colors_e2e.sh KIVOCRM.EXE ACCPROBE.EXE
 #
-# WINEPREFIX is the tests' prefix; the scheme's prefix is made beside it from
-# it. Needs DISPLAY. SHOT=FILE keeps a screenshot of the program.
+# Needs DISPLAY and WINEPREFIX (that prefix). SHOT=FILE keeps a screenshot of
+# the program.
 set -u
 program="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 probe="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
-colors="$3"
 : "${DISPLAY:?DISPLAY is not set}"
 : "${WINEPREFIX:?WINEPREFIX is not set}"
 export WINEDEBUG="${WINEDEBUG:--all}"
-here="$(cd "$(dirname "$0")" && pwd)"
 
-scheme_prefix="$(dirname "$WINEPREFIX")/wineprefix-hcblack"
-sh "$here/../../scripts/wineprefix.sh" --colors "$colors" "$WINEPREFIX" "$scheme_prefix" || exit 1
-export WINEPREFIX="$scheme_prefix"
+# Without the scheme's colours the program would pass as in any scheme.
+case "$(grep -A40 '^\[Control Panel\\\\Colors\]' "$WINEPREFIX/user.reg" | grep '^"Window"=')" in
+    *'"0 0 0"') ;;
+    *) echo "FAIL: $WINEPREFIX does not hold the high-contrast black colours"; exit 1 ;;
+esac
 
 failures=0
 pid=""
