@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,20 +53,28 @@ double RelativeLuminance(int32_t lColor) {
            0.0722 * LinearChannel(Channel(c, 2));
 }
 
-double ContrastRatio(int32_t lOne, int32_t lTwo) {
-    const double a = RelativeLuminance(lOne);
-    const double b = RelativeLuminance(lTwo);
+namespace {
+
+// The contrast of two relative luminances.
+double LuminanceRatio(double a, double b) {
     return a > b ? (a + 0.05) / (b + 0.05) : (b + 0.05) / (a + 0.05);
 }
 
+}  // namespace
+
+double ContrastRatio(int32_t lOne, int32_t lTwo) {
+    return LuminanceRatio(RelativeLuminance(lOne), RelativeLuminance(lTwo));
+}
+
 double LowestContrast(const CInkOnFace& c) {
+    const double dInk = RelativeLuminance(c.lInk);
     const int32_t lTop = CMemoryDC::TranslateColor(c.lFaceTop);
     const int32_t lBottom = CMemoryDC::TranslateColor(c.lFaceBottom);
-    if (lTop == lBottom) return ContrastRatio(c.lInk, lTop);
-    double dLowest = ContrastRatio(c.lInk, lTop);
+    double dLowest = LuminanceRatio(dInk, RelativeLuminance(lTop));
+    if (lTop == lBottom) return dLowest;
     for (int i = 1; i <= kGradientSteps; ++i) {
-        const double d = ContrastRatio(c.lInk, GradientAt(lTop, lBottom, double(i) / kGradientSteps));
-        if (d < dLowest) dLowest = d;
+        const int32_t lRow = GradientAt(lTop, lBottom, double(i) / kGradientSteps);
+        dLowest = std::min(dLowest, LuminanceRatio(dInk, RelativeLuminance(lRow)));
     }
     return dLowest;
 }
