@@ -410,12 +410,14 @@ LRESULT frmMain::OnCommand(WPARAM wParam, LPARAM lParam) {
 // The system tells top-level windows only of a change of colours or
 // settings: the MDI client (which holds the tab strip's band), the toolbars
 // (the common controls keep the colours they draw with) and the address
-// box's parent hear of it from here, and are painted again.
+// box's parent hear of it from here; after a change of colours they are
+// painted again.
 void frmMain::PassOnToChildren(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     for (HWND hChild : {m_hMDIClient, Toolbar1, Toolbar2, Picture1}) {
         if (!hChild) continue;
         SendMessageW(hChild, uMsg, wParam, lParam);
-        RedrawWindow(hChild, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        if (uMsg == WM_SYSCOLORCHANGE)
+            RedrawWindow(hChild, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
 }
 
