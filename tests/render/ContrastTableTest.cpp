@@ -99,7 +99,8 @@ protected:
                 if (InsideATabOrButton(x, y, lToWindow)) continue;
                 const COLORREF c = px.At(x, y);
                 if (std::find(uSystem.begin(), uSystem.end(), c) != uSystem.end()) continue;
-                if (nOthers++ == 0) sFirst = Hex(c) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                if (nOthers++ == 0)
+                    sFirst = Hex(c) + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
             }
         }
         EXPECT_EQ(nOthers, 0) << sWhen << ": pixels not in a system colour, the first " << sFirst;
@@ -205,6 +206,11 @@ TEST_P(ContrastTableTest, CaptionsAndGlyphsStandOffTheirBackground) {
         ExpectGlyphReadable(2, sWhen + ", disabled");
         ExpectButtonStatesReadable(3, sWhen);
     }
+
+    // A tab held down by the mouse (pressed tabs have no look of their own).
+    Access::PressedTab(*m_tabs.Get()) = 1;
+    ExpectCaptionsReadable("tab 1 pressed");
+    Access::PressedTab(*m_tabs.Get()) = 0;
 
     // More tabs than the band shows: the last active, scrolled to the end.
     HWND hFirst = nullptr;

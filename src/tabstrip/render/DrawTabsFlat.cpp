@@ -28,7 +28,8 @@ void DrawTabsFlat::SetStyleColors(CColorSlots& c) const {
     c.m_lClrGlyph = k3DDkShadow;
     const CInkOnFace text = {c.m_lClrInactiveText, c.m_lClrBack, c.m_lClrBack};
     const CInkOnFace glyph = {c.m_lClrGlyph, c.m_lClrBack, c.m_lClrBack};
-    if (bHighContrast || LowestContrast(text) < kTextContrast || LowestContrast(glyph) < kGlyphContrast) {
+    if (bHighContrast || LowestContrast(text) < kTextContrast ||
+        LowestContrast(glyph) < kGlyphContrast) {
         const CInkOnFace band = ReadablePair({kButtonColors, kWindowColors}, kTextContrast);
         c.m_lClrBack = band.lFaceTop;
         c.m_lClrInactiveText = band.lInk;

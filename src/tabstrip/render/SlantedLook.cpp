@@ -160,7 +160,8 @@ void DrawSlantedHotButton(CMemoryDC& dc, const RECT& rButton, bool bClose, int32
 }
 
 CInkOnFace ReadableTabColors(const CInkOnFace& look, bool bActive) {
-    if (bActive) return ReadableColors(look, kTextContrast, {kWindowColors, kButtonColors, kHighlightColors});
+    if (bActive)
+        return ReadableColors(look, kTextContrast, {kWindowColors, kButtonColors, kHighlightColors});
     return ReadableColors(look, kTextContrast, {kButtonColors, kWindowColors, kHighlightColors});
 }
 
