@@ -22,6 +22,9 @@ WINE_ENV := WINEPREFIX=$(PREFIX)
 # tests' prefix at those DPIs. `make run DPI=144` runs the program at one.
 SCALED_DPIS := 120 144 192
 DPI ?=
+# The program under a high-contrast black scheme runs in a copy of the
+# tests' prefix with that scheme's colours in its registry.
+HCBLACK_COLORS := tests/render/hcblack-colors.reg
 
 .PHONY: all setup configure build prefix run test soak bench clean
 
@@ -45,6 +48,7 @@ prefix: setup
 	@for d in $(SCALED_DPIS); do \
 	    sh scripts/wineprefix.sh --dpi $$d --from $(PREFIX) $(PREFIX)-$${d}dpi || exit 1; \
 	done
+	@sh scripts/wineprefix.sh --colors $(HCBLACK_COLORS) --from $(PREFIX) $(PREFIX)-hcblack
 
 # On a desktop (DISPLAY set) the program gets the managed prefix; without a
 # display it runs in a virtual X server, where no window manager runs, in the

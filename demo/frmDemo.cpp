@@ -119,6 +119,12 @@ LRESULT frmDemo::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam == kStateTimer) OnTimer();
         return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        // The system tells top-level windows only; the band listens on the
+        // MDI client.
+        SendMessageW(m_hClient, uMsg, wParam, lParam);
+        return DefFrameProcW(m_hWnd, m_hClient, uMsg, wParam, lParam);
     case WM_DESTROY:
         OnDestroy();
         return 0;

@@ -1,5 +1,5 @@
 #!/bin/sh
-# wineprefix.sh [--desktop] [--dpi N] [--from READY_DIR] DIR
+# wineprefix.sh [--desktop] [--dpi N] [--colors REGFILE] [--from READY_DIR] DIR
 # Creates a Wine prefix for the program (never the user's own): 32-bit, no
 # crash debugger (a crash ends the process at once instead of waiting in
 # winedbg), and the faces the program asks for. By default the X11 windows
@@ -12,25 +12,30 @@
 # with its fonts and system metrics at that scale. --from READY_DIR makes
 # the prefix as a copy of that ready prefix of the same kind (about a
 # second instead of fifteen) and applies the options on top of the copy.
+# --colors REGFILE imports the colours of a colour scheme from a registry
+# file (HKCU\Control Panel\Colors, which every process reads at its start).
 set -e
 kind=test
 dpi=""
 from=""
+colors=""
 while :; do
     case "$1" in
     --desktop) kind=desktop; shift ;;
     --dpi) dpi="$2"; shift 2 ;;
     --from) from="$2"; shift 2 ;;
+    --colors) colors="$2"; shift 2 ;;
     *) break ;;
     esac
 done
 prefix="$1"
-: "${prefix:?usage: wineprefix.sh [--desktop] [--dpi N] [--from READY_DIR] DIR}"
+: "${prefix:?usage: wineprefix.sh [--desktop] [--dpi N] [--colors REGFILE] [--from READY_DIR] DIR}"
 # Wine takes only an absolute WINEPREFIX.
 case "$prefix" in /*) ;; *) prefix="$PWD/$prefix" ;; esac
 # Bump this when the set-up below changes: an older prefix is made anew.
 version=4
 ready="$version $kind${dpi:+ dpi=$dpi}"
+if [ -n "$colors" ]; then ready="$ready colors=$(cksum <"$colors" | cut -d' ' -f1)"; fi
 if [ "$(cat "$prefix/.ready" 2>/dev/null)" = "$ready" ]; then
     exit 0
 fi
@@ -49,6 +54,10 @@ finish() {
     if [ -n "$dpi" ]; then
         echo "prefix: $dpi dots per inch"
         wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    fi
+    if [ -n "$colors" ]; then
+        echo "prefix: the colours of $(basename "$colors")"
+        wine regedit /S "$(winepath -w "$colors" 2>/dev/null)" >/dev/null 2>&1
     fi
     # The registry reaches the disk when the prefix's wineserver ends.
     wineserver -w

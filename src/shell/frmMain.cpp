@@ -209,6 +209,10 @@ LRESULT frmMain::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         Unload();
         return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        PassOnToChildren(uMsg, wParam, lParam);
+        break;
     case WM_DESTROY:
         OnDestroy();
         break;
@@ -401,6 +405,20 @@ LRESULT frmMain::OnCommand(WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     return DefFrameProcW(m_hWnd, m_hMDIClient, WM_COMMAND, wParam, lParam);
+}
+
+// The system tells top-level windows only of a change of colours or
+// settings: the MDI client (which holds the tab strip's band), the toolbars
+// (the common controls keep the colours they draw with) and the address
+// box's parent hear of it from here; after a change of colours they are
+// painted again.
+void frmMain::PassOnToChildren(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    for (HWND hChild : {m_hMDIClient, Toolbar1, Toolbar2, Picture1}) {
+        if (!hChild) continue;
+        SendMessageW(hChild, uMsg, wParam, lParam);
+        if (uMsg == WM_SYSCOLORCHANGE)
+            RedrawWindow(hChild, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
 }
 
 void frmMain::Unload() {

@@ -23,7 +23,8 @@ const std::initializer_list<int32_t> kClientBefore = {WM_NCCALCSIZE, WM_WINDOWPO
                                                       WM_WINDOWPOSCHANGED, WM_GETOBJECT};
 const std::initializer_list<int32_t> kClientAfter = {WM_MDIACTIVATE, WM_SETCURSOR, WM_MOUSEMOVE,
                                                      WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP,
-                                                     WM_SYSCOLORCHANGE, WM_PARENTNOTIFY};
+                                                     WM_SYSCOLORCHANGE, WM_PARENTNOTIFY,
+                                                     WM_SETTINGCHANGE};
 const std::initializer_list<int32_t> kFrameAfter = {WM_NCPAINT, 0x00AE, WM_GETICON};
 const std::initializer_list<int32_t> kFrameBefore = {WM_ACTIVATE};
 

@@ -53,7 +53,8 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
         switch (uMsg) {
-            case WM_SYSCOLORCHANGE: SetStyleColors(); break;
+            case WM_SYSCOLORCHANGE: OnSysColorChange(); break;
+            case WM_SETTINGCHANGE: OnSettingChange(wParam); break;
             case WM_MDIACTIVATE:
                 CallClientOrigWndProc(lReturn, uMsg, wParam, lParam);
                 Redraw(m_hMDIClient);
@@ -109,6 +110,30 @@ void zrMDITabs::OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t w
 void zrMDITabs::OnFrameActivate(int32_t wParam) {
     m_bFrameActive = LOWORD(wParam) != WA_INACTIVE;
     Redraw(m_hMDIClient);
+}
+
+// The colours of the style are worked out again from the new system colours
+// and the band drawn once in them: a pass that runs meanwhile (the system
+// repaints the windows after a change of colours) shows them and leaves the
+// deferred draw out.
+void zrMDITabs::OnSysColorChange() {
+    SetStyleColors();
+    RequestRedraw(true);
+}
+
+// Of the settings, the band uses high contrast (its colours) and the
+// non-client metrics (the client's frame, which holds the band); the hover
+// time and rectangle are read whenever the tooltip waits, so a change of
+// them needs nothing here. wParam 0 may be any setting.
+void zrMDITabs::OnSettingChange(int32_t wParam) {
+    const UINT uAction = static_cast<UINT>(wParam);
+    if (uAction != 0 && uAction != SPI_SETHIGHCONTRAST && uAction != SPI_SETNONCLIENTMETRICS) return;
+    SetStyleColors();
+    if (uAction != SPI_SETHIGHCONTRAST && m_hMDIClient) {
+        SetWindowPos(m_hMDIClient, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    RequestRedraw(true);
 }
 
 // Runs the MDI client's previous window procedure (again) and makes its

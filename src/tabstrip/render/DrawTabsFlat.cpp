@@ -3,6 +3,7 @@
 // or outlined in the shadow colour (style 1).
 #include "BandLooks.h"
 
+#include "ColorContrast.h"
 #include "RenderGdi.h"
 
 namespace render {
@@ -12,17 +13,32 @@ DrawTabsFlat::DrawTabsFlat(bool bOutlined)
                  /*lRowInset*/ 2, /*lRowLess*/ 4, /*lBandLess*/ 0, /*bRowWithoutTabs*/ true}),
       m_bOutlined(bOutlined) {}
 
-// The same slots for both styles.
+// The same slots for both styles. The active caption stands off the active
+// tab, the other captions and the glyphs off the band; where they would not
+// (or high contrast is on), that surface and its inks take system colours
+// that belong together.
 void DrawTabsFlat::SetStyleColors(CColorSlots& c) const {
+    const bool bHighContrast = SystemHighContrast();
+    const CInkOnFace active = ReadableColors({kWindowText, kBtnFace, kBtnFace}, kTextContrast,
+                                             {kButtonColors, kWindowColors}, bHighContrast);
+    c.m_lClrActiveTab = active.lFaceTop;
+    c.m_lClrActiveText = active.lInk;
     c.m_lClrBack = CMemoryDC::ShiftColor(kBtnFace, 18, false);
-    c.m_lClrActiveTab = kBtnFace;
-    c.m_lClrActiveText = kWindowText;
     c.m_lClrInactiveText = CMemoryDC::AlphaBlend(kWindowText, kBtnShadow, 100);
+    c.m_lClrGlyph = k3DDkShadow;
+    const CInkOnFace text = {c.m_lClrInactiveText, c.m_lClrBack, c.m_lClrBack};
+    const CInkOnFace glyph = {c.m_lClrGlyph, c.m_lClrBack, c.m_lClrBack};
+    if (bHighContrast || LowestContrast(text) < kTextContrast ||
+        LowestContrast(glyph) < kGlyphContrast) {
+        const CInkOnFace band = ReadablePair({kButtonColors, kWindowColors}, kTextContrast);
+        c.m_lClrBack = band.lFaceTop;
+        c.m_lClrInactiveText = band.lInk;
+        c.m_lClrGlyph = band.lInk;
+    }
     c.m_lClrHighlight = kBtnHighlight;
     c.m_lClrBorder = kBtnShadow;
     c.m_lClrShadow = kBtnShadow;
     c.m_lClrFace = kBtnFace;
-    c.m_lClrGlyph = k3DDkShadow;
     c.m_lClrButtonLight = k3DLight;
     c.m_lClrButtonDark = kWindowText;
     c.m_lClrSeparator = kBtnShadow;

@@ -2,6 +2,7 @@
 // two pixels wider on each side and opens into the page below.
 #include "BandLooks.h"
 
+#include "ColorContrast.h"
 #include "RenderGdi.h"
 
 namespace render {
@@ -78,10 +79,20 @@ DrawTabsRaised::DrawTabsRaised()
     : CBandLook({/*lFirstLeft*/ 2, /*lShared*/ 0, /*lCloseInset*/ 17, /*lButtonsWidth*/ 47,
                  /*lRowInset*/ 0, /*lRowLess*/ 2, /*lBandLess*/ 2, /*bRowWithoutTabs*/ false}) {}
 
+namespace {
+
+// Every surface of this style is the button face: an ink that does not stand
+// off it gives way to the button text.
+int32_t RaisedInk(int32_t lFace, double dRatio) {
+    return ReadableInk({kWindowText, lFace, lFace}, dRatio, {kButtonColors.lInk, kWindowColors.lInk});
+}
+
+}  // namespace
+
 void DrawTabsRaised::SetStyleColors(CColorSlots& c) const {
     c.m_lClrBack = kBtnFace;
     c.m_lClrActiveTab = kBtnFace;
-    c.m_lClrGlyph = kWindowText;
+    c.m_lClrGlyph = RaisedInk(kBtnFace, kGlyphContrast);
     c.m_lClrButtonLight = kBtnHighlight;
     c.m_lClrButtonDark = kBtnShadow;
 }
@@ -137,7 +148,7 @@ void DrawTabsRaised::DrawTab(const CBandPass& p, long i, bool A) const {
     } else {
         DrawRaisedInactiveTab(p.oTabDC, p.oLayout.TabRect(i), i == p.lActive + 1);
     }
-    p.oTabDC.ForeColor(kWindowText);
+    p.oTabDC.ForeColor(RaisedInk(A ? p.uSlots.m_lClrActiveTab : kBtnFace, kTextContrast));
     p.SetTabFont(A);
     if (A && p.bShowFocusRect) {
         const RECT& r = p.oLayout.TabRect(i);

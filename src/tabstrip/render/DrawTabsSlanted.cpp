@@ -11,6 +11,9 @@ namespace {
 
 const SlantedFace kFace = {false, kBtnFace, kBtnFace};  // the band face: plain button face
 
+// The outline of the active tab; with high contrast on, the window text.
+int32_t ActiveOutline() { return SystemHighContrast() ? kWindowText : RGB(127, 157, 185); }
+
 }  // namespace
 
 DrawTabsSlanted::DrawTabsSlanted()
@@ -27,7 +30,7 @@ int32_t& DrawTabsSlanted::ActiveTabColor(const CBandPass& p) const {
 
 int32_t DrawTabsSlanted::ClickColor(const int32_t (&)[8], int32_t) const { return 0; }
 
-int32_t DrawTabsSlanted::GlyphColor(const CColorSlots&) const { return kWindowText; }
+int32_t DrawTabsSlanted::GlyphColor(const CColorSlots&) const { return SlantedGlyphColor(kFace); }
 
 int32_t DrawTabsSlanted::HollowColor(const CColorSlots&) const { return kBtnFace; }
 
@@ -55,17 +58,15 @@ void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
     const RECT r = p.oLayout.TabRect(i);
     const bool bSlanted = A || i == 1;
     if (bSlanted) {
-        DrawSlantedLines(p.oTabDC, r, A ? RGB(127, 157, 185) : kBtnShadow,
+        DrawSlantedLines(p.oTabDC, r, A ? ActiveOutline() : kBtnShadow,
                          A ? kBtnHighlight : kBtnFace, A ? kBtnHighlight : kBtnShadow);
     } else {
         DrawPlainLines(p.oTabDC, r);
     }
-    if (A) {
-        PaintTabBody(p.oTabDC, r, bSlanted, SlantedFace{false, kWhite, kWhite});
-    } else {
-        PaintTabBody(p.oTabDC, r, bSlanted, SlantedFace{true, kWhite, kBtnFace});
-    }
-    p.oTabDC.ForeColor(kWindowText);
+    // The active tab is white, the others run from white to the button face.
+    const CInkOnFace c = ReadableTabColors({kWindowText, kWhite, A ? kWhite : kBtnFace}, A);
+    PaintTabBody(p.oTabDC, r, bSlanted, TabFace(c));
+    p.oTabDC.ForeColor(c.lInk);
     p.SetTabFont(A);
     if (A && p.bShowFocusRect && p.bFrameActive) {
         const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
@@ -73,14 +74,17 @@ void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
     }
 }
 
-// The buttons never reach the top row, which ends in m_lClrBorder.
+// The buttons never reach the top row, which ends in m_lClrBorder (the
+// button shadow with high contrast on). The close glyph is drawn in the
+// surface's text colour.
 void DrawTabsSlanted::DrawButtonArea(const CBandPass& p) const {
     DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, kFace);
-    p.oMemDC.DrawLine(0, 0, p.W, 0, p.uSlots.m_lClrBorder);
+    p.oMemDC.ForeColor(GlyphColor(p.uSlots));
+    p.oMemDC.DrawLine(0, 0, p.W, 0, SystemHighContrast() ? kBtnShadow : p.uSlots.m_lClrBorder);
 }
 
 void DrawTabsSlanted::DrawHotButton(const CBandPass& p, int32_t lButton, bool) const {
-    DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3);
+    DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3, GlyphColor(p.uSlots));
 }
 
 }  // namespace render
