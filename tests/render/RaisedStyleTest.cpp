@@ -1,9 +1,7 @@
 // The raised style (2): the widened active tab and what hit testing sees of
 // it, the tab after the active one, the focus rectangle, the border and the
 // composition that leaves the band's two bottom rows to the border.
-#include "RenderFixture.h"
-
-#include "CMemoryDC.h"
+#include "RenderExpect.h"
 
 class RaisedTest : public RenderTest {
 protected:
@@ -138,7 +136,7 @@ TEST_F(RaisedTest, BorderOfTheClientWindow) {
     Open(1);
     Activate(m_hChildren[0]);
     Draw();
-    const int w = W(), h = H(), y = kS + 20;
+    const int w = W(), h = WindowHeight(), y = kS + 20;
     struct Px {
         int x, y, nColor;
     };
@@ -169,7 +167,7 @@ TEST_P(EdgedHotButtonTest, HotButtonIsRaisedAndSunkenWhilePressed) {
     // Raised: light top-left, dark bottom-right; sunken the other way round.
     const COLORREF light = c.lStyle == 2 ? Sys(COLOR_BTNHIGHLIGHT) : Sys(COLOR_3DLIGHT);
     const COLORREF dark = c.lStyle == 2 ? Sys(COLOR_BTNSHADOW) : Sys(COLOR_WINDOWTEXT);
-    const COLORREF back = static_cast<COLORREF>(CMemoryDC::TranslateColor(Access::ClrBack(o)));
+    const COLORREF back = ColoursOf(c.lStyle).back;
     for (int32_t lButton : {1, 2, 3}) {
         Access::HotButton(o) = lButton;
         Access::PressedButton(o) = c.bPressed ? lButton : 0;
