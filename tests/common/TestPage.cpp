@@ -56,11 +56,10 @@ void StartBrowser(HWND hWnd, PageState& state) {
     if (FAILED(CWebBrowserHost::Create(hWnd, rc, &g_noEvents, state.oBrowser))) return;
     IWebBrowser2* pBrowser = state.oBrowser->Browser();
     if (!pBrowser) return;
-    BSTR bsUrl = SysAllocString(kPageUrl);
+    OwnedBstr bsUrl(kPageUrl, static_cast<UINT>(wcslen(kPageUrl)));
     VARIANT empty;
     VariantInit(&empty);
-    pBrowser->Navigate(bsUrl, &empty, &empty, &empty, &empty);
-    SysFreeString(bsUrl);
+    pBrowser->Navigate(bsUrl.Get(), &empty, &empty, &empty, &empty);
 }
 
 LRESULT OnIconMessage(PageState& state, UINT uMsg, WPARAM wParam, LPARAM lParam) {
