@@ -86,6 +86,24 @@ void MdiFrameTest::Activate(HWND hChild) {
     PumpMessages();
 }
 
+void MdiFrameTest::SendFrameActivation(bool bActive) {
+    SendMessageW(m_hFrame, WM_ACTIVATE, bActive ? WA_ACTIVE : WA_INACTIVE, 0);
+    PumpMessages();
+}
+
+void MdiFrameTest::MouseAt(const RECT& rcWindow, UINT uMsg) {
+    CursorToClient((rcWindow.left + rcWindow.right) / 2 - kBorder, (rcWindow.top + rcWindow.bottom) / 2 - kS);
+    if (GetCapture() == m_hClient)
+        ClientMessage(uMsg);
+    else
+        BandMessage(uMsg);
+}
+
+void MdiFrameTest::MouseOffBand(UINT uMsg) {
+    CursorToClient(20, 40);
+    if (GetCapture() == m_hClient) ClientMessage(uMsg);
+}
+
 void MdiFrameTest::Draw() {
     Access::Redraw(*m_tabs.Get());
     GdiFlush();
@@ -133,6 +151,11 @@ RECT MdiFrameTest::Tab(long i) {
     const CBandLayout& layout = Access::Layout(*m_tabs.Get());
     EXPECT_TRUE(i >= 1 && i <= layout.TabRectCount()) << "tab " << i;
     return i >= 1 && i <= layout.TabRectCount() ? layout.TabRect(i) : RECT{};
+}
+
+RECT MdiFrameTest::TabOnWindow(long i) {
+    const RECT r = Tab(i);
+    return RECT{RowToWindowX(r.left), r.top, RowToWindowX(r.right), r.bottom};
 }
 
 long MdiFrameTest::TabCount() { return Access::TabCount(*m_tabs.Get()); }

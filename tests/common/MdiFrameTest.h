@@ -51,6 +51,19 @@ protected:
     void Activate(HWND hChild);
     HWND ActivePage() const { return ActiveChild(); }
 
+    // --- real input ---
+    // The frame's activation or deactivation as the system tells it.
+    void SendFrameActivation(bool bActive);
+    // The pointer to the middle of a rectangle in the MDI client's window
+    // coordinates (a button's, or a tab's shifted by the scroll), and the
+    // mouse message there as the control gets it: through WM_SETCURSOR
+    // over the band, as the MDI client's own message while the control
+    // holds the capture.
+    void MouseAt(const RECT& rcWindow, UINT uMsg);
+    // The pointer off the band into the client area, and the message there
+    // when the control holds the capture (otherwise a page gets it).
+    void MouseOffBand(UINT uMsg);
+
     // --- drawing ---
     // One draw pass.
     void Draw();
@@ -77,6 +90,8 @@ protected:
     int WindowHeight();
     int WindowWidth() { return W(); }
     RECT Tab(long i);
+    // Tab i's rectangle where the window shows it (window coordinates).
+    RECT TabOnWindow(long i);
     long TabCount();
     long TabIndex(HWND hChild);
     // Width of a caption in the control's font (Tahoma 8.25 pt), measured

@@ -81,8 +81,8 @@ TEST_P(FlatTest, FocusRectangleIsDrawnWhateverTheFrameIsDoing) {
         bool bShow, bFrameActive, bDrawn;
     };
     for (const Case& c : {Case{true, false, true}, Case{true, true, true}, Case{false, true, false}}) {
-        Access::ShowFocus(*m_tabs.Get()) = c.bShow;
-        Access::FrameActive(*m_tabs.Get()) = c.bFrameActive;
+        m_tabs->ShowFocusRect(c.bShow);
+        SendFrameActivation(c.bFrameActive);
         Draw();
         const RECT r = Tab(1);
         int n = 0;
