@@ -147,8 +147,8 @@ TEST_P(SlantedTest, FocusRectangleOnlyWhileTheFrameIsActive) {
         bool bShow, bFrameActive, bDrawn;
     };
     for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
-        Access::ShowFocus(*m_tabs.Get()) = c.bShow;
-        Access::FrameActive(*m_tabs.Get()) = c.bFrameActive;
+        m_tabs->ShowFocusRect(c.bShow);
+        SendFrameActivation(c.bFrameActive);
         Draw();
         const int n = BodyMismatches(1, true, r.left + 3, r.top + 4, r.bottom - 4);
         if (c.bDrawn)
@@ -194,25 +194,36 @@ TEST_P(SlantedTest, WithoutAnActiveWindowTheMiddleColourIsTheWorkspace) {
 }
 
 TEST_P(SlantedTest, HotButtonIsFilledAndFramedPressedOrNot) {
-    Open(1);
-    Activate(m_hChildren[0]);
+    // Tabs beyond both ends of a narrow band: both arrows can scroll, so the
+    // pointer lights them.
+    Open(10, 360);
+    Activate(m_hChildren[4]);
     zrMDITabs& o = *m_tabs.Get();
+    ASSERT_TRUE(Access::CanScrollLeft(o) && Access::CanScrollRight(o));
     const COLORREF hot = SlantedHotColor();
     for (int32_t lButton : {3, 2, 1}) {
         for (bool bPressed : {false, true}) {
-            Access::HotButton(o) = lButton;
-            Access::PressedButton(o) = bPressed ? lButton : 0;
-            Draw();
             const RECT b = lButton == 3 ? Access::CloseRect(o)
                            : lButton == 2 ? Access::ScrollRightRect(o)
                                           : Access::ScrollLeftRect(o);
+            // Lit by the pointer over it, pressed while the button is held.
+            MouseAt(b, WM_MOUSEMOVE);
+            if (bPressed) MouseAt(b, WM_LBUTTONDOWN);
+            ASSERT_EQ(Access::HotButton(o), lButton);
+            ASSERT_EQ(Access::PressedButton(o), bPressed ? lButton : 0);
+            Draw();
             EXPECT_PX(WinPx(b.left + 1, b.top + 1), hot) << "button " << lButton;
             EXPECT_PX(WinPx(b.left, b.top), Sys(COLOR_HIGHLIGHT)) << "button " << lButton;
             EXPECT_PX(WinPx(b.right - 1, b.bottom - 1), Sys(COLOR_HIGHLIGHT)) << "button " << lButton;
+            if (bPressed) {  // let go away from it: nothing scrolls or closes
+                MouseOffBand(WM_MOUSEMOVE);
+                MouseOffBand(WM_LBUTTONUP);
+            }
         }
     }
-    Access::HotButton(o) = 0;
-    Access::PressedButton(o) = 0;
+    MouseOffBand(WM_MOUSEMOVE);
+    ASSERT_EQ(Access::HotButton(o), 0);
+    ASSERT_EQ(Access::PressedButton(o), 0);
     Draw();
     const RECT c = Access::CloseRect(o);
     const COLORREF area = Style() == 4 ? Sys(COLOR_BTNFACE)
