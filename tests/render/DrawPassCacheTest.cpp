@@ -155,8 +155,8 @@ TEST_P(DrawPassCacheTest, PassWithWhatItKeptDrawsWhatAPassMakingItAllAnewDraws) 
                             {hPages[1], true}, {hPages[2], false}};
     auto Enter = [&](const State& st) {
         Activate(st.hActive);
-        Access::ShowFocus(o) = st.bFocus;
-        Access::FrameActive(o) = st.bFocus;
+        m_tabs->ShowFocusRect(st.bFocus);
+        SendFrameActivation(st.bFocus);
     };
     std::vector<std::vector<COLORREF>> bands, rows;
     std::vector<int> rowWidths;
