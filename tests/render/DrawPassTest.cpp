@@ -491,9 +491,14 @@ TEST_P(GlyphTest, ArrowsAreSolidWhenTheyCanScroll) {
     ManyTabs();
     zrMDITabs& o = *m_tabs.Get();
     ASSERT_TRUE(Access::CanScrollRight(o));
-    const RECT& r = Access::ScrollRightRect(o);
+    const RECT r = Access::ScrollRightRect(o);
     EXPECT_PX(WinPx(r.left + 5, r.top + 5), GlyphColor());
-    Access::Scroll(o) = 33;
+    // One press on the right arrow scrolls the row; let go away from it.
+    MouseAt(r, WM_MOUSEMOVE);
+    MouseAt(r, WM_LBUTTONDOWN);
+    MouseOffBand(WM_MOUSEMOVE);
+    MouseOffBand(WM_LBUTTONUP);
+    ASSERT_GT(Access::Scroll(o), 0);
     Draw();
     ASSERT_TRUE(Access::CanScrollLeft(o));
     const RECT& l = Access::ScrollLeftRect(o);
@@ -505,12 +510,15 @@ TEST_P(GlyphTest, PressedArrowMovesByOnePixel) {
     zrMDITabs& o = *m_tabs.Get();
     const RECT r = Access::ScrollRightRect(o);
     EXPECT_PX(WinPx(r.left + 4, r.top + 2), GlyphColor());
-    Access::HotButton(o) = 2;
-    Access::PressedButton(o) = 2;
+    MouseAt(r, WM_MOUSEMOVE);
+    MouseAt(r, WM_LBUTTONDOWN);
+    ASSERT_EQ(Access::PressedButton(o), 2);
     Draw();
     EXPECT_NE(Hex(WinPx(r.left + 4, r.top + 2)), Hex(GlyphColor()));
     EXPECT_PX(WinPx(r.left + 5, r.top + 3), GlyphColor());
     EXPECT_PX(WinPx(r.left + 5, r.top + 11), GlyphColor());
+    MouseOffBand(WM_MOUSEMOVE);
+    MouseOffBand(WM_LBUTTONUP);
 }
 
 TEST_P(GlyphTest, PressedCloseGlyphMovesByOnePixel) {
@@ -536,11 +544,16 @@ TEST_P(GlyphTest, PressedCloseGlyphMovesByOnePixel) {
     ASSERT_GE(up.right, up.left) << "no glyph drawn";
     EXPECT_GE(up.left, c.left + 3);
     EXPECT_GE(up.top, c.top + 3);
-    Access::PressedButton(o) = 3;
+    MouseAt(c, WM_MOUSEMOVE);
+    MouseAt(c, WM_LBUTTONDOWN);
+    ASSERT_EQ(Access::PressedButton(o), 3);
     Draw();
     const RECT down = inkBox();
     EXPECT_EQ(down.left, up.left + 1);
     EXPECT_EQ(down.top, up.top + 1);
+    // Let go away from it: the page stays.
+    MouseOffBand(WM_MOUSEMOVE);
+    MouseOffBand(WM_LBUTTONUP);
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, GlyphTest,
