@@ -33,7 +33,7 @@ protected:
         LoadDesigned();
         ResizeFrame(640, 480);  // the frame lays out its client: the band is reserved
         // No style paints: the tests below control the layout themselves.
-        Access::StyleValue(*m_tabs.Get()) = 99;
+        m_tabs->Style(99);
     }
 };
 
@@ -423,7 +423,7 @@ TEST_F(TrackingTest, FrameActivationIsTracked) {
 }
 
 TEST_F(TrackingTest, SysColorChangeRefillsTheColourSlots) {
-    Access::StyleValue(*m_tabs.Get()) = 2;
+    m_tabs->Style(2);
     Access::ClrGlyph(*m_tabs.Get()) = 0x123456;
     SendMessageW(m_hClient, WM_SYSCOLORCHANGE, 0, 0);
     EXPECT_EQ(Access::ClrGlyph(*m_tabs.Get()), static_cast<int32_t>(0x80000008));
@@ -456,6 +456,8 @@ TEST_F(TrackingTest, SubclassersHaveTheirWindowsAndLists) {
 TEST_F(TrackingTest, TerminationDetachesAndGivesTheEdgeBack) {
     ASSERT_NE(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(m_hClient, GWLP_WNDPROC)),
               m_pClientProcBefore);
+    SendFrameActivation(false);  // heard while the control is on the frame
+    ASSERT_FALSE(Access::FrameActive(*m_tabs.Get()));
     m_tabs->UserControl_Terminate();
     EXPECT_NE(GetWindowLongW(m_hClient, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(m_hClient, GWLP_WNDPROC)),
@@ -467,7 +469,6 @@ TEST_F(TrackingTest, TerminationDetachesAndGivesTheEdgeBack) {
     m_tabs->AddRef();
     EXPECT_EQ(m_tabs->Release(), 1u);
     // The frame no longer reaches the control.
-    Access::FrameActive(*m_tabs.Get()) = false;
     SendMessageW(m_hFrame, WM_ACTIVATE, WA_ACTIVE, 0);
     EXPECT_FALSE(Access::FrameActive(*m_tabs.Get()));
 }
