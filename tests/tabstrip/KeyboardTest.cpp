@@ -21,11 +21,15 @@ protected:
         m_a = tabs[0];
         m_b = tabs[1];
         m_c = tabs[2];
-        // A drag of the first tab to the last place, as the mouse handling
-        // leaves it once the button is released.
-        Access::MoveTab(*m_tabs.Get(), 1, 3);
-        Access::PressedTab(*m_tabs.Get()) = 0;
+        // A drag of the first tab to the last place with the mouse, the
+        // button released there.
+        MouseAt(TabOnWindow(1), WM_LBUTTONDOWN);
+        MouseAt(TabOnWindow(3), WM_MOUSEMOVE);
+        MouseAt(TabOnWindow(3), WM_LBUTTONUP);
+        PumpMessages();
+        ASSERT_EQ(Access::PressedTab(*m_tabs.Get()), 0);
         ASSERT_EQ(TabHandles(), (std::vector<HWND>{m_b, m_c, m_a}));
+        m_events.m_items.clear();
     }
     void Activate(HWND hChild) {
         SendMessageW(m_hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hChild), 0);
