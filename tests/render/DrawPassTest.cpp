@@ -185,7 +185,14 @@ TEST_F(ScrollTest, OffsetOf30OrLessBecomesZero) {
 }
 
 TEST_F(ScrollTest, NoScrollWithoutAChangeOfTheActiveWindow) {
-    Access::Scroll(*m_tabs.Get()) = 66;
+    // Two clicks on the right arrow: two steps of 33.
+    const RECT r = Access::ScrollRightRect(*m_tabs.Get());
+    for (int i = 0; i < 2; ++i) {
+        MouseAt(r, WM_MOUSEMOVE);
+        MouseAt(r, WM_LBUTTONDOWN);
+        MouseAt(r, WM_LBUTTONUP);
+    }
+    ASSERT_EQ(Scroll(), 66);
     Draw();
     Draw();
     EXPECT_EQ(Scroll(), 66);
