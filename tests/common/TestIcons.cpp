@@ -92,3 +92,14 @@ HICON FadingIcon(int n, COLORREF clr) {
         return IconPixel{clr, static_cast<int>(255 * (1.2 - d))};
     });
 }
+
+SIZE IconSize(HICON hIcon) {
+    ICONINFO ii = {};
+    BITMAP bm = {};
+    if (hIcon && GetIconInfo(hIcon, &ii)) {
+        GetObjectW(ii.hbmColor ? ii.hbmColor : ii.hbmMask, sizeof(bm), &bm);
+        if (ii.hbmColor) DeleteObject(ii.hbmColor);
+        if (ii.hbmMask) DeleteObject(ii.hbmMask);
+    }
+    return SIZE{bm.bmWidth, bm.bmHeight};
+}

@@ -34,6 +34,9 @@ HICON FramedSquareIcon(int n, COLORREF frame, COLORREF fill, bool bFrameOpaque =
 // A square: left half one colour, right half another, all opaque.
 HICON TwoColorIcon(int n, COLORREF left, COLORREF right);
 
+// The size of an icon's bitmaps (0 x 0 for no icon).
+SIZE IconSize(HICON hIcon);
+
 // An n x n icon with an alpha channel, as the program's page icon has: a
 // disc of clr whose edge fades out, so that how it is drawn depends on
 // what lies under it.

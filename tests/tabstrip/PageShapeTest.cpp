@@ -2,6 +2,7 @@
 // control's "Shell Embedding" > "Shell DocObject View", answering
 // WM_GETICON with the program's 48 x 48 page icon.
 #include "MdiFrameTest.h"
+#include "TestIcons.h"
 
 #include <string>
 #include <vector>
@@ -12,17 +13,6 @@ std::wstring ClassOf(HWND h) {
     wchar_t s[128] = {};
     GetClassNameW(h, s, 128);
     return s;
-}
-
-SIZE IconSize(HICON hIcon) {
-    ICONINFO ii = {};
-    BITMAP bm = {};
-    if (hIcon && GetIconInfo(hIcon, &ii)) {
-        GetObjectW(ii.hbmColor ? ii.hbmColor : ii.hbmMask, sizeof(bm), &bm);
-        if (ii.hbmColor) DeleteObject(ii.hbmColor);
-        if (ii.hbmMask) DeleteObject(ii.hbmMask);
-    }
-    return SIZE{bm.bmWidth, bm.bmHeight};
 }
 
 }  // namespace
