@@ -285,7 +285,8 @@ TEST_F(TrackingTest, KeyExistsOnlyForStoredKeys) {
 
 TEST_F(TrackingTest, WindowReportedTwiceIsKeptOnce) {
     HWND a = OpenPage(L"A");
-    Access::Found(*m_tabs.Get()).Clear();
+    // The only window there; an enumeration may have found it already.
+    ASSERT_LE(Access::Found(*m_tabs.Get()).Count(), 1);
     m_tabs->AddFoundWindow(a);
     m_tabs->AddFoundWindow(a);
     EXPECT_EQ(Access::Found(*m_tabs.Get()).Count(), 1);
