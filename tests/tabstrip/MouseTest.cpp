@@ -37,6 +37,12 @@ protected:
     void SetRowEndingAt(int lRight) {
         SetLayout({Rc(18, 3, 78, 23), Rc(77, 3, 137, 23), Rc(136, 3, lRight, 23)});
     }
+    // Every page closed, and the tab list brought up to date.
+    void CloseAllPages() {
+        for (HWND h : TabHandles()) DestroyWindow(h);
+        Access::SyncTabs(*m_tabs.Get());
+        ASSERT_EQ(Access::TabCount(*m_tabs.Get()), 0);
+    }
     bool TimerRunning() {
         return Access::Timer(*m_tabs.Get()) && Access::Timer(*m_tabs.Get())->Enabled() != VARIANT_FALSE;
     }
@@ -136,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CanScrollTest,
                                            CanScrollCase{-300, 1, true, false}));
 
 TEST_F(MouseTest, CanScrollRightIsFalseWithoutTabs) {
-    Access::TabList(*m_tabs.Get()).Clear();
+    CloseAllPages();
     EXPECT_FALSE(Access::CanScrollRight(*m_tabs.Get()));
 }
 
@@ -167,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClampScrollTest,
                                            ClampCase{100, 100, 100}));
 
 TEST_F(MouseTest, ClampScrollWithoutTabsLeavesTheOffset) {
-    Access::TabList(*m_tabs.Get()).Clear();
+    CloseAllPages();
     Scroll() = 77;
     Access::ClampScroll(*m_tabs.Get());
     EXPECT_EQ(Scroll(), 77);
