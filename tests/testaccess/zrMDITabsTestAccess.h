@@ -30,11 +30,11 @@ struct zrMDITabsTestAccess {
     static long PassCount(T& o) { return o.m_lPassCount; }
 
     // --- the tab list ---
-    static CTabList& TabList(T& o) { return o.m_oTabs; }
+    static const CTabList& TabList(T& o) { return o.m_oTabs; }
     // The list's two collections; only the list changes them.
     static const KeyedCollection<int32_t>& Tabs(T& o) { return o.m_oTabs.m_cTabs; }
     static const KeyedCollection<int32_t>& ColorIndex(T& o) { return o.m_oTabs.m_cColorIndex; }
-    static KeyedCollection<int32_t>& Found(T& o) { return o.m_cFound; }
+    static const KeyedCollection<int32_t>& Found(T& o) { return o.m_cFound; }
     static long TabCount(T& o) { return o.m_oTabs.Count(); }
     // The tab list as window handles, in order.
     static std::vector<HWND> TabWindows(T& o) {
