@@ -95,6 +95,8 @@ private:
     // The control in a known state (tab order, active tab, nothing hot or
     // held, row at its start) and drawn in the style.
     void Normalise(int32_t lStyle);
+    void LetGo();
+    void ScrollToStart();
     // The band in a style as a known state draws it, read from the screen
     // after it was blanked.
     std::vector<COLORREF> Snapshot(int32_t lStyle);
@@ -167,12 +169,31 @@ void Soak::Redraw() {
     }
 }
 
+// What a gesture left lit or held ends as a user ends it: the pointer off
+// the band, moved and released there.
+void Soak::LetGo() {
+    m_frame.CursorToClient(10, 40);
+    m_frame.ClientMessage(WM_MOUSEMOVE);
+    m_frame.ClientMessage(WM_LBUTTONUP);
+    ReleaseCapture();
+}
+
+// Clicks on the left arrow until the row shows from its start.
+void Soak::ScrollToStart() {
+    zrMDITabs& o = Tabs();
+    for (int i = 0; i < 1000 && Access::CanScrollLeft(o); ++i) {
+        const RECT b = Access::ScrollLeftRect(o);
+        m_frame.CursorToStrip((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        m_frame.BandMessage(WM_MOUSEMOVE);
+        m_frame.ClientMessage(WM_LBUTTONDOWN);
+        m_frame.ClientMessage(WM_LBUTTONUP);
+    }
+    LetGo();
+}
+
 void Soak::Normalise(int32_t lStyle) {
     zrMDITabs& o = Tabs();
-    ReleaseCapture();
-    Access::HotButton(o) = 0;
-    Access::PressedButton(o) = 0;
-    Access::PressedTab(o) = 0;
+    LetGo();
     o.Style(lStyle);
     Redraw();
     for (long k = 1; k <= kTabs; ++k) {
@@ -185,9 +206,10 @@ void Soak::Normalise(int32_t lStyle) {
             }
         }
     }
-    Access::PressedTab(o) = 0;
+    LetGo();  // the moves leave the moved tab pressed, as a drag does
     SendMessageW(m_frame.hClient(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(m_hChildren[0]), 0);
-    Access::Scroll(o) = 0;
+    Redraw();
+    ScrollToStart();
     Redraw();
     Pump();
     Redraw();
