@@ -7,7 +7,7 @@
 // it), the band is drawn in system colours only.
 #include "ColorContrast.h"
 #include "ColorSchemes.h"
-#include "RenderFixture.h"
+#include "RenderExpect.h"
 
 #include <commctrl.h>
 
@@ -165,11 +165,14 @@ protected:
         EXPECT_TRUE(r.Readable(kGlyph, 6)) << sWhen << ", " << ButtonName(lButton) << ": " << r.Text();
     }
 
-    // The button plain, lit and held.
+    // The button plain, lit by the pointer over it and held down by the
+    // mouse; the press is let go off the band, so nothing is clicked.
     void ExpectButtonStatesReadable(int32_t lButton, const std::string& sWhen) {
         zrMDITabs& o = *m_tabs.Get();
         ExpectGlyphReadable(lButton, sWhen + ", plain");
-        Access::HotButton(o) = lButton;
+        const RECT rcButton = Access::Layout(o).ButtonRect(lButton);
+        MouseAt(rcButton, WM_MOUSEMOVE);
+        ASSERT_EQ(Access::HotButton(o), lButton) << sWhen;
         ExpectGlyphReadable(lButton, sWhen + ", lit");
         if (GetParam().bHighContrastOn) {
             const RECT& b = Access::Layout(o).ButtonRect(lButton);
@@ -178,10 +181,13 @@ protected:
             for (int i = COLOR_SCROLLBAR; i <= COLOR_MENUBAR; ++i) bSystem = bSystem || GetSysColor(i) == fill;
             EXPECT_TRUE(bSystem) << sWhen << ", lit " << ButtonName(lButton) << ": fill " << Hex(fill);
         }
-        Access::PressedButton(o) = lButton;
+        MouseAt(rcButton, WM_LBUTTONDOWN);
+        ASSERT_EQ(Access::PressedButton(o), lButton) << sWhen;
         ExpectGlyphReadable(lButton, sWhen + ", held");
-        Access::HotButton(o) = 0;
-        Access::PressedButton(o) = 0;
+        MouseOffBand(WM_LBUTTONUP);
+        MouseOffBand(WM_MOUSEMOVE);
+        ASSERT_EQ(Access::HotButton(o), 0) << sWhen;
+        ASSERT_EQ(Access::PressedButton(o), 0) << sWhen;
     }
 
     SchemeInProcess m_scheme;
@@ -208,9 +214,11 @@ TEST_P(ContrastTableTest, CaptionsAndGlyphsStandOffTheirBackground) {
     }
 
     // A tab held down by the mouse (pressed tabs have no look of their own).
-    Access::PressedTab(*m_tabs.Get()) = 1;
+    MouseAt(TabOnWindow(1), WM_LBUTTONDOWN);
+    ASSERT_EQ(Access::PressedTab(*m_tabs.Get()), 1);
     ExpectCaptionsReadable("tab 1 pressed");
-    Access::PressedTab(*m_tabs.Get()) = 0;
+    MouseOffBand(WM_LBUTTONUP);
+    ASSERT_EQ(Access::PressedTab(*m_tabs.Get()), 0);
 
     // More tabs than the band shows: the last active, scrolled to the end.
     HWND hFirst = nullptr;
