@@ -95,7 +95,8 @@ bool zrMDITabs::FrameActive() { return m_bFrameActive; }
 // draw that found tabs.
 bool zrMDITabs::ScreenButtonRect(int32_t lButton, RECT& rc) {
     rc = RECT{};
-    if (lButton < 1 || lButton > 3 || m_oTabs.Count() == 0 || !render::LookOfStyle(m_lStyle))
+    if (lButton < kScrollLeftButton || lButton > kCloseButton || m_oTabs.Count() == 0 ||
+        !render::LookOfStyle(m_lStyle))
         return false;
     const RECT& rcButton = m_oLayout.ButtonRect(lButton);
     if (IsRectEmpty(&rcButton)) return false;
@@ -109,9 +110,9 @@ bool zrMDITabs::ScreenButtonRect(int32_t lButton, RECT& rc) {
 bool zrMDITabs::ButtonEnabled(int32_t lButton) {
     try {
         switch (lButton) {
-        case 1: return CanScrollLeft();
-        case 2: return CanScrollRight();
-        case 3: return m_oTabs.Count() > 0;
+        case kScrollLeftButton: return CanScrollLeft();
+        case kScrollRightButton: return CanScrollRight();
+        case kCloseButton: return m_oTabs.Count() > 0;
         default: return false;
         }
     } catch (...) {
@@ -125,7 +126,7 @@ bool zrMDITabs::ButtonEnabled(int32_t lButton) {
 bool zrMDITabs::SelectTab(long lTab) {
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
-        if (!m_oMemDC || lTab < 1 || lTab > m_oTabs.Count()) return false;
+        if (!m_oPainter.HasSurfaces() || lTab < 1 || lTab > m_oTabs.Count()) return false;
         if (!IsWindow(m_oTabs.Window(lTab))) return false;
         ActivateTab(lTab);
         return true;
@@ -138,18 +139,18 @@ bool zrMDITabs::SelectTab(long lTab) {
 bool zrMDITabs::PressButton(int32_t lButton) {
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
-        if (!m_oMemDC || m_oTabs.Count() == 0) return false;
+        if (!m_oPainter.HasSurfaces() || m_oTabs.Count() == 0) return false;
         DropVanishedTabs();
         switch (lButton) {
-        case 1:
+        case kScrollLeftButton:
             if (!CanScrollLeft()) return false;
             ScrollLeft();
             return true;
-        case 2:
+        case kScrollRightButton:
             if (!CanScrollRight()) return false;
             ScrollRight();
             return true;
-        case 3:
+        case kCloseButton:
             CloseActiveTab();
             Redraw(m_hMDIClient);
             return true;

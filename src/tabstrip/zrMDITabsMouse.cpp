@@ -9,9 +9,6 @@
 
 namespace {
 
-const int32_t kScrollStep = 33;
-const int32_t kDragMargin = 3;  // drop targets just outside the first and last tab
-
 POINT CursorPos() {
     POINT pt = {};
     GetCursorPos(&pt);
@@ -49,15 +46,21 @@ void zrMDITabs::HitTest(int32_t& lButton, int32_t& lTab) {
     lTab = hit.lTab;
 }
 
+const render::CBandLook::CNumbers& zrMDITabs::LookNumbers() const {
+    const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
+    if (!pLook) pLook = render::LookOfStyle(4);
+    return pLook->Numbers();
+}
+
 void zrMDITabs::ScrollLeft() {
-    int32_t lScroll = m_oLayout.Scroll() - kScrollStep;
+    int32_t lScroll = m_oLayout.Scroll() - LookNumbers().lScrollStep;
     if (lScroll < 0) lScroll = 0;
     m_oLayout.SetScroll(lScroll);
     Redraw(m_hMDIClient);
 }
 
 void zrMDITabs::ScrollRight() {
-    m_oLayout.SetScroll(m_oLayout.Scroll() + kScrollStep);
+    m_oLayout.SetScroll(m_oLayout.Scroll() + LookNumbers().lScrollStep);
     ClampScroll();
     if (m_oLayout.Scroll() < 0) m_oLayout.SetScroll(0);
     Redraw(m_hMDIClient);
@@ -66,7 +69,7 @@ void zrMDITabs::ScrollRight() {
 void zrMDITabs::ClampScroll() {
     RECT rcWindow = {};
     GetWindowRect(m_hMDIClient, &rcWindow);
-    m_oLayout.ClampScroll(rcWindow.right - rcWindow.left);
+    m_oLayout.ClampScroll(rcWindow.right - rcWindow.left, LookNumbers().Reach());
 }
 
 // ---------------------------------------------------------------------------
@@ -88,7 +91,7 @@ void zrMDITabs::MoveTab(long lFrom, long lTo) {
 // with colour number k.
 int32_t zrMDITabs::ClickColorOf(int32_t k) {
     const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
-    return pLook ? pLook->ClickColor(m_lColors, k) : 0;
+    return pLook ? pLook->ClickColor(m_oPainter.Colors(), k) : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -109,15 +112,15 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
         case WM_MOUSEMOVE:
             HitTest(c, t);
             if (c == m_lHotButton) return;
-            if (m_lHotButton == 0) TakeCapture();
+            if (m_lHotButton == kNoButton) TakeCapture();
             m_lHotButton = c;
             Redraw(m_hMDIClient);
             break;
 
         case WM_LBUTTONDOWN:
             HitTest(c, t);
-            if (c > 0) {
-                if (m_lHotButton == 0) TakeCapture();
+            if (c > kNoButton) {
+                if (m_lHotButton == kNoButton) TakeCapture();
                 m_lPressedButton = c;
                 m_lHotButton = c;
                 Redraw(m_hMDIClient);
@@ -188,6 +191,7 @@ void zrMDITabs::OnClientMouseMove() {
         if (y > rcFirst.top && y < rcFirst.bottom) {
             const long n = m_oTabs.Count();
             const RECT& rcLast = m_oLayout.TabRect(n);
+            const int32_t kDragMargin = LookNumbers().lDragMargin;
             long g = 0;
             if (rcFirst.left - kDragMargin < x && x < rcFirst.left) {
                 g = 1;
@@ -207,10 +211,10 @@ void zrMDITabs::OnClientMouseMove() {
     }
     // A held button is lit again when the cursor comes back onto it: under
     // the capture no WM_SETCURSOR arrives to do it.
-    if (m_lHotButton > 0 || m_lPressedButton > 0) {
+    if (m_lHotButton > kNoButton || m_lPressedButton > kNoButton) {
         HitTest(c, t);
         if (c != m_lHotButton) {
-            if (c == 0 && m_lPressedButton == 0) GiveBackCapture();
+            if (c == kNoButton && m_lPressedButton == kNoButton) GiveBackCapture();
             m_lHotButton = c;
             Redraw(m_hMDIClient);
         }
@@ -224,16 +228,16 @@ void zrMDITabs::OnClientLButtonDown() {
     BandMouseSeen(WM_LBUTTONDOWN);
     DropVanishedTabs();
     HitTest(c, t);
-    if (c < 1) return;
+    if (c < kScrollLeftButton) return;
     TakeCapture();
     m_lPressedButton = c;
     m_lHotButton = c;
-    if (c == 1) {
+    if (c == kScrollLeftButton) {
         if (CanScrollLeft()) {
             ScrollLeft();
             if (m_oTimer) m_oTimer->Enabled(VARIANT_TRUE);
         }
-    } else if (c == 2) {
+    } else if (c == kScrollRightButton) {
         if (CanScrollRight()) {
             ScrollRight();
             if (m_oTimer) m_oTimer->Enabled(VARIANT_TRUE);
@@ -251,7 +255,7 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
     // band comes here instead of through WM_SETCURSOR; nothing is held, and
     // it is handled as the band's own release (a right-click on a lit
     // button raises TabBarClick with Button 2).
-    if (m_lPressedTab == 0 && m_lPressedButton == 0 && m_lHotButton > 0) {
+    if (m_lPressedTab == 0 && m_lPressedButton == kNoButton && m_lHotButton > kNoButton) {
         OnBandMouse(uMsg);
         return;
     }
@@ -276,12 +280,12 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
         }
     }
 
-    if (m_lPressedButton >= 1) {
+    if (m_lPressedButton >= kScrollLeftButton) {
         GiveBackCapture();
-        m_lPressedButton = 0;
-        m_lHotButton = 0;
+        m_lPressedButton = kNoButton;
+        m_lHotButton = kNoButton;
         HitTest(c, t);
-        if (c == 3) CloseActiveTab();
+        if (c == kCloseButton) CloseActiveTab();
         GiveBackCapture();
         Redraw(m_hMDIClient);
     }
@@ -292,10 +296,10 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
 void zrMDITabs::m_oTimer_Timer() {
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
-        if (CanScrollLeft() && m_lHotButton == 1) {
+        if (CanScrollLeft() && m_lHotButton == kScrollLeftButton) {
             ScrollLeft();
             Redraw(m_hMDIClient);
-        } else if (CanScrollRight() && m_lHotButton == 2) {
+        } else if (CanScrollRight() && m_lHotButton == kScrollRightButton) {
             ScrollRight();
             Redraw(m_hMDIClient);
         }

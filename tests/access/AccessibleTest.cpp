@@ -3,6 +3,7 @@
 // pages, scrolled and not, with the places it gives checked against the
 // pixels of the band; hit tests; default actions; held objects.
 #include "AccessFixture.h"
+#include "CBandLook.h"
 
 #include <commctrl.h>
 
@@ -358,4 +359,4 @@ TEST_P(AccessStyleTest, TabLocationsAreWhereTheStyleDrawsTheTabs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, AccessStyleTest, ::testing::Values(0, 1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Styles, AccessStyleTest, ::testing::Range(0, render::LookCount()));

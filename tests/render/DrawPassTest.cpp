@@ -575,9 +575,14 @@ TEST_P(GlyphTest, PressedCloseGlyphMovesByOnePixel) {
     EXPECT_EQ(down.top, up.top + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, GlyphTest,
-                         ::testing::Values(GlyphCase{0}, GlyphCase{1}, GlyphCase{2}, GlyphCase{3},
-                                           GlyphCase{4}));
+// Every look of the table.
+std::vector<GlyphCase> EveryLook() {
+    std::vector<GlyphCase> cases;
+    for (int32_t lStyle = 0; lStyle < render::LookCount(); ++lStyle) cases.push_back({lStyle});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, GlyphTest, ::testing::ValuesIn(EveryLook()));
 
 // --- the empty band ---
 

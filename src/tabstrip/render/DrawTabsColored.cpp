@@ -74,7 +74,6 @@ void DrawTabsColored::DrawTab(const CBandPass& p, long i, bool A) const {
     const int32_t lBodyTop = CMemoryDC::LightenColor(ToRGB(Cx), kWhite, 240);
     PaintTabBody(p.oTabDC, r, bSlanted, SlantedFace{true, lBodyTop, Cx});
     p.oTabDC.ForeColor(kWindowText);
-    p.SetTabFont(A);
     if (A && p.bShowFocusRect && p.bFrameActive) {
         const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
         DrawFocusRect(p.oTabDC.hDc(), &rcFocus);

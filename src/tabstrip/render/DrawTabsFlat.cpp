@@ -107,7 +107,6 @@ void DrawTabsFlat::DrawTab(const CBandPass& p, long i, bool A) const {
     const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
     if (A) {
         dc.ForeColor(c.m_lClrActiveText);
-        p.SetTabFont(true);
         dc.FillRect(L, T, R, B, c.m_lClrActiveTab);
         if (m_bOutlined) {
             dc.DrawLine(L, T, L, B + 5, kBtnShadow);
@@ -124,7 +123,6 @@ void DrawTabsFlat::DrawTab(const CBandPass& p, long i, bool A) const {
         }
     } else {
         dc.ForeColor(c.m_lClrInactiveText);
-        p.SetTabFont(false);
         dc.DrawLine(R, T + 2, R, B - 2, c.m_lClrSeparator);
     }
 }

@@ -74,9 +74,18 @@ void DrawRaisedInactiveTab(CMemoryDC& dc, const RECT& r, bool bAfterActive) {
 
 }  // namespace
 
-DrawTabsRaised::DrawTabsRaised()
-    : CBandLook({/*lFirstLeft*/ 2, /*lShared*/ 0, /*lCloseInset*/ 17, /*lButtonsWidth*/ 47,
-                 /*lRowInset*/ 0, /*lRowLess*/ 2, /*lBandLess*/ 2, /*bRowWithoutTabs*/ false}) {}
+namespace {
+
+CBandLook::CNumbers RaisedNumbers() {
+    CBandLook::CNumbers n = {/*lFirstLeft*/ 2, /*lShared*/ 0, /*lCloseInset*/ 17, /*lButtonsWidth*/ 47,
+                             /*lRowInset*/ 0, /*lRowLess*/ 2, /*lBandLess*/ 2, /*bRowWithoutTabs*/ false};
+    n.lActiveWiden = 2;  // the active tab opens wider into the page below
+    return n;
+}
+
+}  // namespace
+
+DrawTabsRaised::DrawTabsRaised() : CBandLook(RaisedNumbers()) {}
 
 void DrawTabsRaised::SetStyleColors(CColorSlots& c) const {
     c.m_lClrBack = kBtnFace;
@@ -129,16 +138,12 @@ void DrawTabsRaised::DrawRowBackground(const CBandPass& p) const {
 
 void DrawTabsRaised::DrawTab(const CBandPass& p, long i, bool A) const {
     if (A) {
-        // Kept widened until the next pass, so hit testing sees it.
-        RECT& rWide = p.oLayout.TabRectToSet(i);
-        rWide.left -= 2;
-        rWide.right += 2;
-        DrawRaisedActiveTab(p.oTabDC, rWide, p.uSlots.m_lClrActiveTab);
+        // The layout holds the active tab widened by lActiveWiden.
+        DrawRaisedActiveTab(p.oTabDC, p.oLayout.TabRect(i), p.uSlots.m_lClrActiveTab);
     } else {
         DrawRaisedInactiveTab(p.oTabDC, p.oLayout.TabRect(i), i == p.lActive + 1);
     }
     p.oTabDC.ForeColor(kWindowText);
-    p.SetTabFont(A);
     if (A && p.bShowFocusRect) {
         const RECT& r = p.oLayout.TabRect(i);
         const RECT rcFocus = {r.left + 4, r.top + 2, r.right - 5, r.bottom - 3};

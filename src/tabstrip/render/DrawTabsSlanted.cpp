@@ -66,7 +66,6 @@ void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
         PaintTabBody(p.oTabDC, r, bSlanted, SlantedFace{true, kWhite, kBtnFace});
     }
     p.oTabDC.ForeColor(kWindowText);
-    p.SetTabFont(A);
     if (A && p.bShowFocusRect && p.bFrameActive) {
         const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
         DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
