@@ -1,10 +1,31 @@
 // DrawTabsRaised: style 2, raised three-dimensional tabs; the active tab is
 // two pixels wider on each side and opens into the page below.
-#include "BandLooks.h"
-
+#include "CBandLook.h"
 #include "RenderGdi.h"
 
 namespace render {
+
+// Style 2: raised three-dimensional tabs; the active tab is two pixels wider
+// on each side and opens into the page below.
+class DrawTabsRaised final : public CBandLook {
+public:
+    DrawTabsRaised();
+
+    void SetStyleColors(CColorSlots& uSlots) const override;
+    int32_t& ActiveTabColor(const CBandPass& p) const override;
+    int32_t ClickColor(const int32_t (&lColors)[8], int32_t k) const override;
+    int32_t GlyphColor(const CColorSlots& uSlots) const override;
+    int32_t HollowColor(const CColorSlots& uSlots) const override;
+
+    void BeginPass(CBandPass& p) const override;
+    void DrawBorder(const CBandPass& p) const override;
+    void DrawBand(const CBandPass& p) const override;
+    void DrawEmptyBand(const CBandPass& p) const override;
+    void DrawRowBackground(const CBandPass& p) const override;
+    void DrawTab(const CBandPass& p, long i, bool bActive) const override;
+    void DrawButtonArea(const CBandPass& p) const override;
+    void DrawHotButton(const CBandPass& p, int32_t lButton, bool bPressed) const override;
+};
 
 namespace {
 
@@ -166,6 +187,12 @@ void DrawTabsRaised::DrawHotButton(const CBandPass& p, int32_t lButton, bool bPr
         p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonDark, c.m_lClrButtonLight);
     else
         p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonLight, c.m_lClrButtonDark);
+}
+
+// The look of style 2, for the table.
+const CBandLook& LookRaised() {
+    static const DrawTabsRaised kLook;
+    return kLook;
 }
 
 }  // namespace render
