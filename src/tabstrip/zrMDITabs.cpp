@@ -5,8 +5,7 @@
 #include "AppError.h"
 #include "Owners.h"
 #include "Twips.h"
-#include "CTabStripWinEvents.h"
-#include "CTabToolTip.h"
+#include "CBandReaders.h"
 
 #include <stdexcept>
 
@@ -254,7 +253,7 @@ void zrMDITabs::ShowFocusRect(bool bValue) {
     if (m_pContainer) m_pContainer->PropertyChanged(L"ShowFocusRect");
 }
 
-// Any value is stored; only 0 to 4 select a style that paints.
+// Any value is stored; only the styles of the look table paint.
 void zrMDITabs::Style(int32_t lValue) {
     if (lValue != m_lStyle) {
         m_lStyle = lValue;

@@ -7,6 +7,7 @@
 
 #include "BandButton.h"
 #include "CBandLayout.h"
+#include "CBandMouse.h"
 #include "CBandPainter.h"
 #include "CEasySubclass_v1.h"
 #include "CPageWatch.h"
@@ -28,9 +29,7 @@
 #include <string>
 #include <vector>
 
-class CTabBandLink;
-class CTabStripWinEvents;
-class CTabToolTip;
+class CBandReaders;
 
 // The events of the control, raised synchronously; arguments by reference.
 class IzrMDITabsEvents {
@@ -255,11 +254,7 @@ private:
     // the active child of that draw.
     CBandLayout m_oLayout{m_oTabs};
 
-    int32_t m_lHotButton = kNoButton;  // a BandButton
-    int32_t m_lPressedButton = kNoButton;
-    int32_t m_lPressedTab = 0;
-    bool m_bDragHold = false;
-    POINT m_ptDragAnchor = {};
+    CBandMouse m_oMouse;  // the lit and held button, the pressed tab, the drag
 
     // Properties.
     Microsoft::WRL::ComPtr<IFontDisp> m_oFont;
@@ -267,10 +262,8 @@ private:
     bool m_bShowFocusRect = false;
     bool m_bDrawIcons = false;
 
-    // The band's tooltip, the link its accessible objects hold, its events.
-    std::unique_ptr<CTabToolTip> m_oToolTip;
-    std::shared_ptr<CTabBandLink> m_oBandLink;
-    std::unique_ptr<CTabStripWinEvents> m_oWinEvents;
+    // The band's tooltip, accessible objects and events.
+    std::unique_ptr<CBandReaders> m_oReaders;
 
     // The control's own design-time font (Tahoma 8.25 pt), the default of Font.
     Microsoft::WRL::ComPtr<IFontDisp> m_oOwnFont;

@@ -81,10 +81,10 @@ void zrMDITabs::ClampScroll() {
 void zrMDITabs::MoveTab(long lFrom, long lTo) {
     const long lMoved = m_oTabs.Move(lFrom, lTo);
     if (lMoved == 0) return;
-    m_lPressedTab = lMoved;
+    m_oMouse.m_lPressedTab = lMoved;
     Redraw(m_hMDIClient);
-    m_bDragHold = true;
-    m_ptDragAnchor = CursorPos();
+    m_oMouse.m_bDragHold = true;
+    m_oMouse.m_ptDragAnchor = CursorPos();
 }
 
 // The colour passed with the ColorChanged that follows a click on a tab
@@ -111,23 +111,23 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
     switch (uMsg) {
         case WM_MOUSEMOVE:
             HitTest(c, t);
-            if (c == m_lHotButton) return;
-            if (m_lHotButton == kNoButton) TakeCapture();
-            m_lHotButton = c;
+            if (c == m_oMouse.m_lHotButton) return;
+            if (m_oMouse.m_lHotButton == kNoButton) TakeCapture();
+            m_oMouse.m_lHotButton = c;
             Redraw(m_hMDIClient);
             break;
 
         case WM_LBUTTONDOWN:
             HitTest(c, t);
             if (c > kNoButton) {
-                if (m_lHotButton == kNoButton) TakeCapture();
-                m_lPressedButton = c;
-                m_lHotButton = c;
+                if (m_oMouse.m_lHotButton == kNoButton) TakeCapture();
+                m_oMouse.m_lPressedButton = c;
+                m_oMouse.m_lHotButton = c;
                 Redraw(m_hMDIClient);
             } else if (t > 0) {
-                m_bDragHold = true;
-                m_lPressedTab = t;
-                m_ptDragAnchor = CursorPos();
+                m_oMouse.m_bDragHold = true;
+                m_oMouse.m_lPressedTab = t;
+                m_oMouse.m_ptDragAnchor = CursorPos();
                 TakeCapture();
                 ActivateTab(t);
             }
@@ -135,7 +135,7 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
 
         case WM_LBUTTONUP:
         case WM_RBUTTONUP: {
-            if (m_lPressedTab != 0) return;
+            if (m_oMouse.m_lPressedTab != 0) return;
             const int16_t iButton = uMsg == WM_LBUTTONUP ? 1 : 2;
             POINT pt = CursorPos();
             ScreenToClient(m_hMDIClient, &pt);
@@ -169,18 +169,18 @@ void zrMDITabs::OnClientMouseMove() {
     int32_t c = 0, t = 0;
     BandMouseSeen(WM_MOUSEMOVE);
     DropVanishedTabs();
-    if (m_lPressedTab > 0) {
+    if (m_oMouse.m_lPressedTab > 0) {
         HitTest(c, t);
         const POINT p = CursorPos();
-        if (m_bDragHold) {
-            if (t == m_lPressedTab) {
-                m_bDragHold = false;
+        if (m_oMouse.m_bDragHold) {
+            if (t == m_oMouse.m_lPressedTab) {
+                m_oMouse.m_bDragHold = false;
             } else {
-                const RECT& rcPressed = m_oLayout.TabRect(m_lPressedTab);
+                const RECT& rcPressed = m_oLayout.TabRect(m_oMouse.m_lPressedTab);
                 const int32_t w = rcPressed.right - rcPressed.left;
                 // |dx| <= w / 2, exactly
-                if (2 * std::abs(p.x - m_ptDragAnchor.x) <= w) return;
-                m_bDragHold = false;
+                if (2 * std::abs(p.x - m_oMouse.m_ptDragAnchor.x) <= w) return;
+                m_oMouse.m_bDragHold = false;
             }
         }
         POINT q = p;
@@ -206,16 +206,16 @@ void zrMDITabs::OnClientMouseMove() {
                     }
                 }
             }
-            if (g > 0 && g != m_lPressedTab) MoveTab(m_lPressedTab, g);
+            if (g > 0 && g != m_oMouse.m_lPressedTab) MoveTab(m_oMouse.m_lPressedTab, g);
         }
     }
     // A held button is lit again when the cursor comes back onto it: under
     // the capture no WM_SETCURSOR arrives to do it.
-    if (m_lHotButton > kNoButton || m_lPressedButton > kNoButton) {
+    if (m_oMouse.m_lHotButton > kNoButton || m_oMouse.m_lPressedButton > kNoButton) {
         HitTest(c, t);
-        if (c != m_lHotButton) {
-            if (c == kNoButton && m_lPressedButton == kNoButton) GiveBackCapture();
-            m_lHotButton = c;
+        if (c != m_oMouse.m_lHotButton) {
+            if (c == kNoButton && m_oMouse.m_lPressedButton == kNoButton) GiveBackCapture();
+            m_oMouse.m_lHotButton = c;
             Redraw(m_hMDIClient);
         }
     }
@@ -230,8 +230,8 @@ void zrMDITabs::OnClientLButtonDown() {
     HitTest(c, t);
     if (c < kScrollLeftButton) return;
     TakeCapture();
-    m_lPressedButton = c;
-    m_lHotButton = c;
+    m_oMouse.m_lPressedButton = c;
+    m_oMouse.m_lHotButton = c;
     if (c == kScrollLeftButton) {
         if (CanScrollLeft()) {
             ScrollLeft();
@@ -255,21 +255,21 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
     // band comes here instead of through WM_SETCURSOR; nothing is held, and
     // it is handled as the band's own release (a right-click on a lit
     // button raises TabBarClick with Button 2).
-    if (m_lPressedTab == 0 && m_lPressedButton == kNoButton && m_lHotButton > kNoButton) {
+    if (m_oMouse.m_lPressedTab == 0 && m_oMouse.m_lPressedButton == kNoButton && m_oMouse.m_lHotButton > kNoButton) {
         OnBandMouse(uMsg);
         return;
     }
 
-    if (m_lPressedTab > 0) {
+    if (m_oMouse.m_lPressedTab > 0) {
         HitTest(c, t);
         // The clicked tab is the one under the cursor now, read before the
         // activation, whose draws may change the positions.
         const int32_t hClicked = t > 0 ? m_oTabs.Item(t) : 0;
         const int32_t kClicked = t > 0 ? m_oTabs.ColorNumber(t) : 0;
-        const int32_t h = m_oTabs.Item(m_lPressedTab);
+        const int32_t h = m_oTabs.Item(m_oMouse.m_lPressedTab);
         ActivateUnlessActive(h);
         GiveBackCapture();
-        m_lPressedTab = 0;
+        m_oMouse.m_lPressedTab = 0;
         const int16_t iButton = uMsg == WM_LBUTTONUP ? 1 : 2;
         if (t > 0) {
             POINT pt = CursorPos();
@@ -280,10 +280,10 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
         }
     }
 
-    if (m_lPressedButton >= kScrollLeftButton) {
+    if (m_oMouse.m_lPressedButton >= kScrollLeftButton) {
         GiveBackCapture();
-        m_lPressedButton = kNoButton;
-        m_lHotButton = kNoButton;
+        m_oMouse.m_lPressedButton = kNoButton;
+        m_oMouse.m_lHotButton = kNoButton;
         HitTest(c, t);
         if (c == kCloseButton) CloseActiveTab();
         GiveBackCapture();
@@ -296,10 +296,10 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
 void zrMDITabs::m_oTimer_Timer() {
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
-        if (CanScrollLeft() && m_lHotButton == kScrollLeftButton) {
+        if (CanScrollLeft() && m_oMouse.m_lHotButton == kScrollLeftButton) {
             ScrollLeft();
             Redraw(m_hMDIClient);
-        } else if (CanScrollRight() && m_lHotButton == kScrollRightButton) {
+        } else if (CanScrollRight() && m_oMouse.m_lHotButton == kScrollRightButton) {
             ScrollRight();
             Redraw(m_hMDIClient);
         }

@@ -191,12 +191,12 @@ void zrMDITabs::TabAdded(HWND hWnd) {
 // capture it took is given back unless a button still holds it.
 void zrMDITabs::TabRemoved(long lPosition, HWND hWnd) {
     if (m_oPageWatch) m_oPageWatch->Unwatch(hWnd);
-    if (lPosition < m_lPressedTab) {
-        --m_lPressedTab;
-    } else if (lPosition == m_lPressedTab) {
-        m_lPressedTab = 0;
-        m_bDragHold = false;
-        if (m_lPressedButton == kNoButton && m_lHotButton == kNoButton && GetCapture() == m_hMDIClient)
+    if (lPosition < m_oMouse.m_lPressedTab) {
+        --m_oMouse.m_lPressedTab;
+    } else if (lPosition == m_oMouse.m_lPressedTab) {
+        m_oMouse.m_lPressedTab = 0;
+        m_oMouse.m_bDragHold = false;
+        if (m_oMouse.m_lPressedButton == kNoButton && m_oMouse.m_lHotButton == kNoButton && GetCapture() == m_hMDIClient)
             GiveBackCapture();
     }
 }

@@ -664,12 +664,7 @@ TEST_P(UnknownStyleTest, LeavesTheBandUnpainted) {
     const std::vector<RECT> rects = Access::TabRects(*m_tabs.Get());
     m_tabs->Style(GetParam());
     // Paint the band ourselves; a pass in this style must leave it so.
-    HDC hdc = GetWindowDC(m_hClient);
-    RECT rcBand = {0, 0, W(), kS};
-    HBRUSH hBrush = CreateSolidBrush(RGB(255, 0, 255));
-    FillRect(hdc, &rcBand, hBrush);
-    DeleteObject(hBrush);
-    ReleaseDC(m_hClient, hdc);
+    FillBand(RGB(255, 0, 255));
     SetWindowTextW(a, L"Renamed tab");
     Draw();
     for (int x : {1, 20, W() / 2, W() - 10}) EXPECT_PX(WinPx(x, 10), RGB(255, 0, 255));

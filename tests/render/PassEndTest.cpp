@@ -17,19 +17,7 @@ const COLORREF kMarker = RGB(255, 0, 255);
 
 }  // namespace
 
-class PassEndTest : public RenderTest, public ::testing::WithParamInterface<EndingCase> {
-protected:
-    // Paints the whole band of the MDI client's window in the marker colour.
-    void PaintBand() {
-        HDC hdc = GetWindowDC(m_hClient);
-        RECT rcBand = {0, 0, W(), kS};
-        HBRUSH hBrush = CreateSolidBrush(kMarker);
-        FillRect(hdc, &rcBand, hBrush);
-        DeleteObject(hBrush);
-        ReleaseDC(m_hClient, hdc);
-        GdiFlush();
-    }
-};
+class PassEndTest : public RenderTest, public ::testing::WithParamInterface<EndingCase> {};
 
 TEST_P(PassEndTest, PassStopsAfterAHandlerThatEndsTheControl) {
     CreateFrame();
@@ -44,7 +32,7 @@ TEST_P(PassEndTest, PassStopsAfterAHandlerThatEndsTheControl) {
     m_events.m_onColorChanged = [&] {
         if (bRan) return;
         bRan = true;
-        PaintBand();
+        FillBand(kMarker);
         const Ending e = GetParam().ending;
         if (e == Ending::DestroyFrameThenTerminate) DestroyWindow(hFrame);
         m_tabs->UserControl_Terminate();

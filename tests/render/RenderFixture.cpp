@@ -121,6 +121,16 @@ void RenderTest::Draw() {
     GdiFlush();
 }
 
+void RenderTest::FillBand(COLORREF c) {
+    HDC hdc = GetWindowDC(m_hClient);
+    RECT rcBand = {0, 0, W(), kS};
+    HBRUSH hBrush = CreateSolidBrush(c);
+    FillRect(hdc, &rcBand, hBrush);
+    DeleteObject(hBrush);
+    ReleaseDC(m_hClient, hdc);
+    GdiFlush();
+}
+
 COLORREF RenderTest::WinPx(int x, int y) {
     HDC hdc = GetWindowDC(m_hClient);
     COLORREF c = GetPixel(hdc, x, y);

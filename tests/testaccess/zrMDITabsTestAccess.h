@@ -65,11 +65,11 @@ struct zrMDITabsTestAccess {
     static HWND& LastActive(T& o) { return o.m_oLayout.m_hLastActive; }
 
     // --- mouse state ---
-    static int32_t& HotButton(T& o) { return o.m_lHotButton; }
-    static int32_t& PressedButton(T& o) { return o.m_lPressedButton; }
-    static int32_t& PressedTab(T& o) { return o.m_lPressedTab; }
-    static bool& DragHold(T& o) { return o.m_bDragHold; }
-    static POINT& DragAnchor(T& o) { return o.m_ptDragAnchor; }
+    static int32_t& HotButton(T& o) { return o.m_oMouse.m_lHotButton; }
+    static int32_t& PressedButton(T& o) { return o.m_oMouse.m_lPressedButton; }
+    static int32_t& PressedTab(T& o) { return o.m_oMouse.m_lPressedTab; }
+    static bool& DragHold(T& o) { return o.m_oMouse.m_bDragHold; }
+    static POINT& DragAnchor(T& o) { return o.m_oMouse.m_ptDragAnchor; }
 
     // --- mouse handling, scrolling, the MDI command sequences ---
     static void HitTest(T& o, int32_t& c, int32_t& t) { o.HitTest(c, t); }
