@@ -3,7 +3,6 @@
 // pages, scrolled and not, with the places it gives checked against the
 // pixels of the band; hit tests; default actions; held objects.
 #include "AccessFixture.h"
-#include "CBandLook.h"
 
 #include <commctrl.h>
 
@@ -359,4 +358,4 @@ TEST_P(AccessStyleTest, TabLocationsAreWhereTheStyleDrawsTheTabs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, AccessStyleTest, ::testing::Range(0, render::LookCount()));
+INSTANTIATE_TEST_SUITE_P(Styles, AccessStyleTest, ::testing::Values(0, 1, 2, 3, 4));
