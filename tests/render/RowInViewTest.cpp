@@ -1,5 +1,5 @@
 // Tests of the scroll offset kept within what the row needs: once the row
-// gets narrower or the band wider, a pass applies the right arrow's rule
+// gets narrower or the band changes its width, a pass applies the right arrow's rule
 // (the last tab no further left than the buttons' edge at W - 49, no offset
 // at all when the whole row fits) and the active tab stays in view.
 #include "RenderFixture.h"
@@ -9,7 +9,7 @@
 namespace {
 
 // How the row or the band changes after the row was scrolled to its end.
-enum class Change { WidenFrame, DestroyBackgroundPages, ShortenCaptions };
+enum class Change { WidenFrame, NarrowFrame, DestroyBackgroundPages, ShortenCaptions };
 
 struct RowCase {
     int32_t lStyle;
@@ -48,6 +48,10 @@ protected:
         case Change::WidenFrame:
             // Wider than the whole row: every tab fits.
             MoveWindow(m_hFrame, 0, 0, Tab(TabCount()).right + 200, 220, TRUE);
+            break;
+        case Change::NarrowFrame:
+            // The active tab, shown at the buttons' edge, would be under them.
+            MoveWindow(m_hFrame, 0, 0, 300, 220, TRUE);
             break;
         case Change::DestroyBackgroundPages:
             // 25 of the pages behind the active one go, as another program
@@ -91,7 +95,8 @@ TEST_P(RowInViewTest, PassKeepsTheOffsetWithinTheRowAndTheActiveTabInView) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, RowInViewTest,
     ::testing::Values(RowCase{4, Change::WidenFrame}, RowCase{0, Change::WidenFrame},
-                      RowCase{2, Change::WidenFrame}, RowCase{4, Change::DestroyBackgroundPages},
+                      RowCase{2, Change::WidenFrame}, RowCase{4, Change::NarrowFrame},
+                      RowCase{2, Change::NarrowFrame}, RowCase{4, Change::DestroyBackgroundPages},
                       RowCase{3, Change::DestroyBackgroundPages},
                       RowCase{1, Change::DestroyBackgroundPages},
                       RowCase{4, Change::ShortenCaptions}, RowCase{2, Change::ShortenCaptions}));
