@@ -33,7 +33,12 @@ void zrMDITabs::DrawPass(HWND hWnd, const CBandLook& oLook) {
     m_oLayout = oPass.Layout();
     if (oPass.Done()) return;
     if (oPass.ActiveTabChanged() && !RaiseActiveTabChanged(oPass, hWnd)) return;
-    m_oPainter.Finish(oPass, View(hWnd, hActive, oLook));
+    try {
+        m_oPainter.Finish(oPass, View(hWnd, hActive, oLook));
+    } catch (...) {
+        m_oLayout = oPass.Layout();  // what the pass had laid out when it failed
+        throw;
+    }
     m_oLayout = oPass.Layout();
 }
 
