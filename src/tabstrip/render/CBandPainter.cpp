@@ -26,6 +26,7 @@ const int32_t kTabColors[8] = {
 }  // namespace
 
 // --- small helpers ---
+
 int32_t render::ToRGB(int32_t lColor) { return CMemoryDC::TranslateColor(lColor); }
 
 // The font object is told only when its Bold setting changes: a change
