@@ -4,6 +4,7 @@
 #include "zrMDITabs.h"
 
 #include "ErrorReport.h"
+#include "MdiClient.h"
 
 #include <cstddef>
 #include <cstring>
@@ -215,12 +216,12 @@ void zrMDITabs::TabAdded(HWND hWnd) {
 // capture it took is given back unless a button still holds it.
 void zrMDITabs::TabRemoved(long lPosition, HWND hWnd) {
     if (m_oPageWatch) m_oPageWatch->Unwatch(hWnd);
-    if (lPosition < m_lPressedTab) {
-        --m_lPressedTab;
-    } else if (lPosition == m_lPressedTab) {
-        m_lPressedTab = 0;
-        m_bDragHold = false;
-        if (m_lPressedButton == 0 && m_lHotButton == 0 && GetCapture() == m_hMDIClient)
+    if (lPosition < m_oMouse.m_lPressedTab) {
+        --m_oMouse.m_lPressedTab;
+    } else if (lPosition == m_oMouse.m_lPressedTab) {
+        m_oMouse.m_lPressedTab = 0;
+        m_oMouse.m_bDragHold = false;
+        if (m_oMouse.m_lPressedButton == kNoButton && m_oMouse.m_lHotButton == kNoButton && GetCapture() == m_hMDIClient)
             GiveBackCapture();
     }
 }
@@ -255,9 +256,7 @@ void zrMDITabs::AddFoundWindow(HWND hWnd) {
 
 // Activates the window h unless the MDI client reports it active already.
 void zrMDITabs::ActivateUnlessActive(int32_t h) {
-    HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
-    if (h != FromHwnd(hActive))
-        SendMessageW(m_hMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
+    if (h != FromHwnd(mdi::ActiveChild(m_hMDIClient))) mdi::Activate(m_hMDIClient, ToHwnd(h));
 }
 
 // Activates the child of tab position lPosition with the client's redraw
@@ -267,9 +266,9 @@ void zrMDITabs::ActivateTab(long lPosition) {
     // client with its redraw switched off.
     const int32_t h = m_oTabs.Item(lPosition);
     HoldRedraw();
-    SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
+    mdi::SetRedraw(m_hMDIClient, false);
     ActivateUnlessActive(h);
-    SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
+    mdi::SetRedraw(m_hMDIClient, true);
     RedrawWindow(m_hMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     SetFocus(m_hMDIClient);
     ReleaseRedraw();
@@ -283,14 +282,13 @@ void zrMDITabs::CloseActiveTab() {
     const bool bSuspend = m_oLayout.TabRectCount() > 1;
     if (bSuspend) {
         HoldRedraw();  // every caller draws the band after the close
-        SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
+        mdi::SetRedraw(m_hMDIClient, false);
     }
     BOOL bMaximized = FALSE;
-    HWND hActive = reinterpret_cast<HWND>(
-        SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized)));
+    HWND hActive = mdi::ActiveChild(m_hMDIClient, &bMaximized);
     SendMessageW(hActive, WM_CLOSE, 0, 0);
     if (bSuspend) {
-        SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
+        mdi::SetRedraw(m_hMDIClient, true);
         ReleaseRedraw();
     }
 }

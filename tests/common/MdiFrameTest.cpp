@@ -1,6 +1,8 @@
 // MdiFrameTest: the tab strip tests' fixture over the MDI frame.
 #include "MdiFrameTest.h"
 
+#include "Owners.h"
+
 #include <cstdio>
 
 const wchar_t kPlainFormClass[] = L"TestPlainForm";
@@ -106,6 +108,14 @@ void MdiFrameTest::MouseOffBand(UINT uMsg) {
 
 void MdiFrameTest::Draw() {
     Access::Redraw(*m_tabs.Get());
+    GdiFlush();
+}
+
+void MdiFrameTest::FillBand(COLORREF c) {
+    WindowDC dc(m_hClient);
+    const RECT rcBand = {0, 0, W(), kS};
+    OwnedBrush brush(CreateSolidBrush(c));
+    FillRect(dc.Get(), &rcBand, brush.Get());
     GdiFlush();
 }
 

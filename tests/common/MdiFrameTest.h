@@ -82,6 +82,8 @@ protected:
     COLORREF MemPx(int x, int y);
     // Where tab-row column x shows in the window.
     int RowToWindowX(int x);
+    // Paints the whole band of the MDI client's window in one colour.
+    void FillBand(COLORREF c);
     // The band's rectangle on the screen.
     RECT Band();
 

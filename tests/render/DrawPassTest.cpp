@@ -563,9 +563,14 @@ TEST_P(GlyphTest, PressedCloseGlyphMovesByOnePixel) {
     MouseOffBand(WM_LBUTTONUP);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, GlyphTest,
-                         ::testing::Values(GlyphCase{0}, GlyphCase{1}, GlyphCase{2}, GlyphCase{3},
-                                           GlyphCase{4}));
+// Every look of the table.
+std::vector<GlyphCase> EveryLook() {
+    std::vector<GlyphCase> cases;
+    for (int32_t lStyle = 0; lStyle < render::LookCount(); ++lStyle) cases.push_back({lStyle});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, GlyphTest, ::testing::ValuesIn(EveryLook()));
 
 // --- the empty band ---
 
@@ -647,12 +652,7 @@ TEST_P(UnknownStyleTest, LeavesTheBandUnpainted) {
     const std::vector<RECT> rects = Access::TabRects(*m_tabs.Get());
     m_tabs->Style(GetParam());
     // Paint the band ourselves; a pass in this style must leave it so.
-    HDC hdc = GetWindowDC(m_hClient);
-    RECT rcBand = {0, 0, W(), kS};
-    HBRUSH hBrush = CreateSolidBrush(RGB(255, 0, 255));
-    FillRect(hdc, &rcBand, hBrush);
-    DeleteObject(hBrush);
-    ReleaseDC(m_hClient, hdc);
+    FillBand(RGB(255, 0, 255));
     SetWindowTextW(a, L"Renamed tab");
     Draw();
     for (int x : {1, 20, W() / 2, W() - 10}) EXPECT_PX(WinPx(x, 10), RGB(255, 0, 255));

@@ -8,6 +8,7 @@
 // draw. The last line printed is "soak: N passes, band intact" or what broke.
 //
 // soak_tabstrip [passes] runs another number of passes.
+#include "CBandLook.h"
 #include "StressChecks.h"
 #include "TestIcons.h"
 
@@ -334,7 +335,7 @@ int Soak::Run() {
         return 1;
     }
     std::vector<std::vector<COLORREF>> reference;
-    for (int32_t lStyle = 0; lStyle <= 4; ++lStyle) reference.push_back(Snapshot(lStyle));
+    for (int32_t lStyle = 0; lStyle < render::LookCount(); ++lStyle) reference.push_back(Snapshot(lStyle));
     const RECT rc = m_frame.ClientWindowRect();
     std::printf("soak: %d tabs on an MDI client of %ld x %ld, %ld passes to go\n", kTabs, rc.right, rc.bottom,
                 m_lTarget);
@@ -377,7 +378,7 @@ int Soak::Run() {
 
     std::string sBroken;
     const long W = m_reader->Width();
-    for (int32_t lStyle = 0; lStyle <= 4; ++lStyle) {
+    for (int32_t lStyle = 0; lStyle < render::LookCount(); ++lStyle) {
         const std::vector<COLORREF> now = Snapshot(lStyle);
         const std::vector<COLORREF>& want = reference[static_cast<size_t>(lStyle)];
         char buf[200];

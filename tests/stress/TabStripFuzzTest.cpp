@@ -11,6 +11,7 @@
 #include "TestIcons.h"
 
 #include "AppError.h"
+#include "CBandLook.h"
 #include "CEasySubclass_v1.h"
 #include "ErrorReport.h"
 #include "WinTest.h"
@@ -82,7 +83,7 @@ bool FuzzTrace() {
 }
 
 // The draw the renderers do for these styles (others paint nothing).
-bool PaintingStyle(int32_t lStyle) { return lStyle >= 0 && lStyle <= 4; }
+bool PaintingStyle(int32_t lStyle) { return render::LookOfStyle(lStyle) != nullptr; }
 
 class Rng {
 public:

@@ -1,12 +1,34 @@
 // DrawTabsColored: style 3, slanted tabs each filled with its window's own
 // colour from the colour table; the active tab's colour also runs along
 // the line under the row and the middle line of the border.
-#include "BandLooks.h"
-
+#include "CBandLook.h"
 #include "RenderGdi.h"
 #include "SlantedLook.h"
 
 namespace render {
+
+// Style 3: slanted tabs each filled with its window's own colour from the
+// colour table; the active tab's colour also runs along the line under the
+// row and the middle line of the border.
+class DrawTabsColored final : public CBandLook {
+public:
+    DrawTabsColored();
+
+    void SetStyleColors(CColorSlots& uSlots) const override;
+    int32_t& ActiveTabColor(const CBandPass& p) const override;
+    int32_t ClickColor(const int32_t (&lColors)[8], int32_t k) const override;
+    int32_t GlyphColor(const CColorSlots& uSlots) const override;
+    int32_t HollowColor(const CColorSlots& uSlots) const override;
+
+    void BeginPass(CBandPass& p) const override;
+    void DrawBorder(const CBandPass& p) const override;
+    void DrawBand(const CBandPass& p) const override;
+    void DrawEmptyBand(const CBandPass& p) const override;
+    void DrawRowBackground(const CBandPass& p) const override;
+    void DrawTab(const CBandPass& p, long i, bool bActive) const override;
+    void DrawButtonArea(const CBandPass& p) const override;
+    void DrawHotButton(const CBandPass& p, int32_t lButton, bool bPressed) const override;
+};
 
 namespace {
 
@@ -84,7 +106,6 @@ void DrawTabsColored::DrawTab(const CBandPass& p, long i, bool A) const {
     const CInkOnFace c = ReadableTabColors({kWindowText, lBodyTop, Cx}, A);
     PaintTabBody(p.oTabDC, r, bSlanted, TabFace(c));
     p.oTabDC.ForeColor(c.lInk);
-    p.SetTabFont(A);
     if (A && p.bShowFocusRect && p.bFrameActive) {
         const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
         DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
@@ -99,6 +120,12 @@ void DrawTabsColored::DrawButtonArea(const CBandPass& p) const {
 
 void DrawTabsColored::DrawHotButton(const CBandPass& p, int32_t lButton, bool) const {
     DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3, GlyphColor(p.uSlots));
+}
+
+// The look of style 3, for the table.
+const CBandLook& LookColored() {
+    static const DrawTabsColored kLook;
+    return kLook;
 }
 
 }  // namespace render

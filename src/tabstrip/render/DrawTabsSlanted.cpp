@@ -1,11 +1,32 @@
 // DrawTabsSlanted: the default style (4), slanted notebook tabs with a white
 // active tab and gradient-filled inactive ones.
-#include "BandLooks.h"
-
+#include "CBandLook.h"
 #include "RenderGdi.h"
 #include "SlantedLook.h"
 
 namespace render {
+
+// Style 4, the default: slanted notebook tabs with a white active tab and
+// gradient-filled inactive ones.
+class DrawTabsSlanted final : public CBandLook {
+public:
+    DrawTabsSlanted();
+
+    void SetStyleColors(CColorSlots& uSlots) const override;
+    int32_t& ActiveTabColor(const CBandPass& p) const override;
+    int32_t ClickColor(const int32_t (&lColors)[8], int32_t k) const override;
+    int32_t GlyphColor(const CColorSlots& uSlots) const override;
+    int32_t HollowColor(const CColorSlots& uSlots) const override;
+
+    void BeginPass(CBandPass& p) const override;
+    void DrawBorder(const CBandPass& p) const override;
+    void DrawBand(const CBandPass& p) const override;
+    void DrawEmptyBand(const CBandPass& p) const override;
+    void DrawRowBackground(const CBandPass& p) const override;
+    void DrawTab(const CBandPass& p, long i, bool bActive) const override;
+    void DrawButtonArea(const CBandPass& p) const override;
+    void DrawHotButton(const CBandPass& p, int32_t lButton, bool bPressed) const override;
+};
 
 namespace {
 
@@ -67,7 +88,6 @@ void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
     const CInkOnFace c = ReadableTabColors({kWindowText, kWhite, A ? kWhite : kBtnFace}, A);
     PaintTabBody(p.oTabDC, r, bSlanted, TabFace(c));
     p.oTabDC.ForeColor(c.lInk);
-    p.SetTabFont(A);
     if (A && p.bShowFocusRect && p.bFrameActive) {
         const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
         DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
@@ -85,6 +105,12 @@ void DrawTabsSlanted::DrawButtonArea(const CBandPass& p) const {
 
 void DrawTabsSlanted::DrawHotButton(const CBandPass& p, int32_t lButton, bool) const {
     DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3, GlyphColor(p.uSlots));
+}
+
+// The look of style 4, for the table.
+const CBandLook& LookSlanted() {
+    static const DrawTabsSlanted kLook;
+    return kLook;
 }
 
 }  // namespace render
