@@ -42,10 +42,11 @@ bool frmMain::TranslateFrameKey(const MSG& msg) {
 bool frmMain::OnFrameKeyDown(WPARAM nKey) {
     const bool bControl = IsKeyDown(VK_CONTROL);
     const bool bShift = IsKeyDown(VK_SHIFT);
-    if (IsKeyDown(VK_MENU)) return false;
+    if (IsKeyDown(VK_MENU)) return bControl && !bShift && nKey == VK_DOWN && ShowPageList();
     if (bControl) {
         // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown, Ctrl+PageUp: the pages in
         // the order of the tabs. Ctrl+F6 stays with the MDI keys.
+        if (!bShift && nKey >= '1' && nKey <= '9') return ActivateNumberedPage(static_cast<int>(nKey - '0'));
         switch (nKey) {
         case VK_TAB: return ActivateNextPage(!bShift);
         case VK_NEXT: return !bShift && ActivateNextPage(true);
@@ -73,8 +74,10 @@ bool frmMain::OnFrameKeyDown(WPARAM nKey) {
     }
 }
 
-// Alt+D: the address box, as in browsers.
+// Alt+D: the address box, as in browsers. (Ctrl+Alt+Down, the page list,
+// comes as a system key where Ctrl does not turn it into a plain one.)
 bool frmMain::OnFrameSysKeyDown(WPARAM nKey) {
+    if (nKey == VK_DOWN && IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_SHIFT)) return ShowPageList();
     if (nKey != 'D' || IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT)) return false;
     FocusAddressBox();
     return true;
@@ -83,6 +86,18 @@ bool frmMain::OnFrameSysKeyDown(WPARAM nKey) {
 bool frmMain::ActivateNextPage(bool bForward) {
     if (!zrMDITabs1) return false;
     RunEventHandler(L"frmMain", [this, bForward] { zrMDITabs1->ActivateNextTab(bForward); });
+    return true;
+}
+
+bool frmMain::ActivateNumberedPage(int nDigit) {
+    if (!zrMDITabs1) return false;
+    RunEventHandler(L"frmMain", [this, nDigit] { zrMDITabs1->ActivateNumberedTab(nDigit); });
+    return true;
+}
+
+bool frmMain::ShowPageList() {
+    if (!zrMDITabs1) return false;
+    RunEventHandler(L"frmMain", [this] { zrMDITabs1->ShowPageList(); });
     return true;
 }
 

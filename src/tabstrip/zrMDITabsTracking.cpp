@@ -244,6 +244,7 @@ void zrMDITabs::ActivateTab(long lPosition) {
     HoldRedraw();
     SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
     ActivateUnlessActive(h);
+    ShowIfMinimised(h);
     SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(m_hMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     SetFocus(m_hMDIClient);
