@@ -5,8 +5,8 @@
 // page; a tab dragged onto an arrow is dropped at that end of the scrolled
 // row; the page list (Ctrl+Alt+Down, a right-click on the band where there
 // is no tab) shows every page's whole caption and chooses by mouse, arrow
-// keys and digit; Ctrl+1, Ctrl+5, Ctrl+9; a minimised page whose tab is
-// pressed.
+// keys and digit; Ctrl+1, Ctrl+5, Ctrl+9; the tooltip's reshow time; a
+// minimised page whose tab is pressed.
 //
 // The program runs on this thread; the scenario on a second one, which
 // drives X, reads the windows and runs the few in-process reads and the
@@ -273,6 +273,30 @@ std::vector<std::wstring> AccessibleMenuNames(HWND hMenuWnd, long* pRole) {
     return out;
 }
 
+// --- the tooltip ---
+
+BOOL CALLBACK FindShownTip(HWND hWnd, LPARAM lParam) {
+    wchar_t sClass[64] = {};
+    GetClassNameW(hWnd, sClass, 64);
+    DWORD dwPid = 0;
+    GetWindowThreadProcessId(hWnd, &dwPid);
+    if (dwPid == GetCurrentProcessId() && _wcsicmp(sClass, TOOLTIPS_CLASSW) == 0 && IsWindowVisible(hWnd)) {
+        *reinterpret_cast<HWND*>(lParam) = hWnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The text of the tip that shows, empty for none.
+std::wstring ShownTip() {
+    HWND hTip = nullptr;
+    EnumWindows(FindShownTip, reinterpret_cast<LPARAM>(&hTip));
+    if (!hTip) return std::wstring();
+    wchar_t s[512] = {};
+    SendMessageW(hTip, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(s));
+    return s;
+}
+
 // --- the scenario ---
 
 void OpenPages(Program& p) {
@@ -484,6 +508,29 @@ void ControlDigits(Program& p) {
     }
 }
 
+void TooltipReshow(Program& p) {
+    SCOPED_TRACE("the tooltip's reshow time");
+    // A long hover time, so that the reshow time (a fifth of the
+    // double-click time by default) is far from it.
+    UINT uHover = 0;
+    SystemParametersInfoW(SPI_GETMOUSEHOVERTIME, 0, &uHover, 0);
+    SystemParametersInfoW(SPI_SETMOUSEHOVERTIME, 2000, nullptr, 0);
+    const long lTab = p.TabOf(p.Active());
+    const long lOther = lTab + 1;  // the active tab is in view, and the next one starts there
+    MoveTo(p.TabPoint(lTab));
+    EXPECT_TRUE(WaitFor([&] { return ShownTip() == p.Title(p.TabWindow(lTab)); }, 4000))
+        << "resting on a tab shows its caption";
+    const DWORD t0 = GetTickCount();
+    MoveTo(p.TabPoint(lOther));
+    EXPECT_TRUE(WaitFor([&] { return ShownTip() == p.Title(p.TabWindow(lOther)); }, 4000));
+    const DWORD dwAfter = GetTickCount() - t0;
+    std::printf("  the next tab's tip after %lu ms (hover time 2000 ms)\n", dwAfter);
+    EXPECT_LT(dwAfter, 1000u) << "the next tab's tip waited the whole hover time";
+    MoveTo(p.PageBodyPoint());
+    SystemParametersInfoW(SPI_SETMOUSEHOVERTIME, uHover, nullptr, 0);
+    Sleep(300);
+}
+
 // A background page minimised; its tab pressed with real input.
 void PressMinimisedTab(Program& p, bool bMaximised) {
     long lTab = 1;
@@ -523,6 +570,7 @@ void RunScenario(Program& p) {
         {"wheel over the band", WheelOverTheBand}, {"wheel over a page", WheelOverAPage},
         {"Ctrl+wheel", ControlWheel},              {"drag past the ends", DragPastTheEnds},
         {"page list", PageList},                   {"Ctrl+digit", ControlDigits},
+        {"tooltip reshow", TooltipReshow},
         {"minimised page", MinimisedPage},
     };
     for (const auto& s : steps) {
