@@ -123,6 +123,8 @@ private:
     // Ctrl+1 to Ctrl+9 and Ctrl+Alt+Down: a page by its number, the page list.
     bool ActivateNumberedPage(int nDigit);
     bool ShowPageList();
+    // Escape in the address box.
+    void CancelAddressEdit();
     // Puts the focus in the address box with its whole text selected.
     void FocusAddressBox();
     std::array<HWND, 5> FocusOrder() const;

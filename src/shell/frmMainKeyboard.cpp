@@ -103,6 +103,17 @@ bool frmMain::ShowPageList() {
 
 void frmMain::FocusAddressBox() { FocusControl(Text1); }
 
+// Escape in the address box gives up the edit: the active page's address
+// comes back and the focus goes back into the page.
+void frmMain::CancelAddressEdit() {
+    if (!m_hMDIClient) return;
+    HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
+    frmWebBrowser* pPage = frmWebBrowser::FromHandle(hActive);
+    if (!pPage) return;
+    SetFocus(hActive);
+    SetWindowTextW(Text1, pPage->URL().c_str());
+}
+
 // The frame's controls in their focus order.
 std::array<HWND, 5> frmMain::FocusOrder() const {
     return {Toolbar1, Toolbar2, Command1, Picture1, Text1};

@@ -5,8 +5,8 @@
 // page; a tab dragged onto an arrow is dropped at that end of the scrolled
 // row; the page list (Ctrl+Alt+Down, a right-click on the band where there
 // is no tab) shows every page's whole caption and chooses by mouse, arrow
-// keys and digit; Ctrl+1, Ctrl+5, Ctrl+9; the tooltip's reshow time; a
-// minimised page whose tab is pressed.
+// keys and digit; Ctrl+1, Ctrl+5, Ctrl+9; the tooltip's reshow time; Escape
+// in the address box; a minimised page whose tab is pressed.
 //
 // The program runs on this thread; the scenario on a second one, which
 // drives X, reads the windows and runs the few in-process reads and the
@@ -531,6 +531,31 @@ void TooltipReshow(Program& p) {
     Sleep(300);
 }
 
+void EscapeInTheAddressBox(Program& p) {
+    SCOPED_TRACE("Escape in the address box");
+    RECT rc = {};
+    GetWindowRect(p.Main().Text1, &rc);
+    MoveTo(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    X("click 1");
+    X("type --delay 10 /half-typed");
+    HWND hFocus = nullptr;
+    OnProgramThread([&] { hFocus = GetFocus(); });
+    ASSERT_EQ(p.Main().Text1, hFocus);
+    X("key Escape");
+    const HWND hActive = p.Active();
+    std::wstring sUrl, sText;
+    OnProgramThread([&] {
+        hFocus = GetFocus();
+        sUrl = frmWebBrowser::FromHandle(hActive)->URL();
+        wchar_t s[512] = {};
+        GetWindowTextW(p.Main().Text1, s, 512);
+        sText = s;
+    });
+    EXPECT_FALSE(sUrl.empty());
+    EXPECT_EQ(sUrl, sText) << "the address box shows the active page's address again";
+    EXPECT_TRUE(hFocus == hActive || IsChild(hActive, hFocus)) << "the focus is back in the page";
+}
+
 // A background page minimised; its tab pressed with real input.
 void PressMinimisedTab(Program& p, bool bMaximised) {
     long lTab = 1;
@@ -570,7 +595,7 @@ void RunScenario(Program& p) {
         {"wheel over the band", WheelOverTheBand}, {"wheel over a page", WheelOverAPage},
         {"Ctrl+wheel", ControlWheel},              {"drag past the ends", DragPastTheEnds},
         {"page list", PageList},                   {"Ctrl+digit", ControlDigits},
-        {"tooltip reshow", TooltipReshow},
+        {"tooltip reshow", TooltipReshow},         {"Escape", EscapeInTheAddressBox},
         {"minimised page", MinimisedPage},
     };
     for (const auto& s : steps) {
