@@ -42,6 +42,7 @@ bool frmMain::TranslateFrameKey(const MSG& msg) {
 bool frmMain::OnFrameKeyDown(WPARAM nKey) {
     const bool bControl = IsKeyDown(VK_CONTROL);
     const bool bShift = IsKeyDown(VK_SHIFT);
+    // With Ctrl held, Alt+key comes as a plain key: Ctrl+Alt+Down, the page list.
     if (IsKeyDown(VK_MENU)) return bControl && !bShift && nKey == VK_DOWN && ShowPageList();
     if (bControl) {
         // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown, Ctrl+PageUp: the pages in
@@ -74,10 +75,8 @@ bool frmMain::OnFrameKeyDown(WPARAM nKey) {
     }
 }
 
-// Alt+D: the address box, as in browsers. (Ctrl+Alt+Down, the page list,
-// comes as a system key where Ctrl does not turn it into a plain one.)
+// Alt+D: the address box, as in browsers.
 bool frmMain::OnFrameSysKeyDown(WPARAM nKey) {
-    if (nKey == VK_DOWN && IsKeyDown(VK_CONTROL) && !IsKeyDown(VK_SHIFT)) return ShowPageList();
     if (nKey != 'D' || IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT)) return false;
     FocusAddressBox();
     return true;

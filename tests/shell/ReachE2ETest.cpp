@@ -557,20 +557,26 @@ void EscapeInTheAddressBox(Program& p) {
 }
 
 // A background page minimised; its tab pressed with real input.
-void PressMinimisedTab(Program& p, bool bMaximised) {
-    long lTab = 1;
-    while (p.TabWindow(lTab) == p.Active() || !p.TabInView(lTab)) ++lTab;
+// The first tab is active and the row at its start; tab lTab's page is
+// minimised.
+void PressMinimisedTab(Program& p, bool bMaximised, long lTab) {
+    X("key ctrl+1");
+    ASSERT_TRUE(WaitFor([&] { return p.Active() == p.TabWindow(1) && p.Scroll() == 0; }));
     const HWND hPage = p.TabWindow(lTab);
     OnProgramThread([&] {
         if (bMaximised) SendMessageW(p.Client(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(p.Active()), 0);
         else SendMessageW(p.Client(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(p.Active()), 0);
         ShowWindow(hPage, SW_MINIMIZE);
     });
+    Sleep(500);
     ASSERT_TRUE(IsIconic(hPage));
     ASSERT_EQ(bMaximised, IsZoomed(p.Active()) != FALSE);
-    MoveTo(p.TabPoint(lTab));
+    const POINT pt = p.TabPoint(lTab);
+    MoveTo(pt);
     X("click 1");
-    EXPECT_TRUE(WaitFor([&] { return p.Active() == hPage; }));
+    EXPECT_TRUE(WaitFor([&] { return p.Active() == hPage; }))
+        << "the click at " << pt.x << ", " << pt.y << " did not activate tab " << lTab << " (scroll "
+        << p.Scroll() << ")";
     EXPECT_FALSE(IsIconic(hPage)) << "the page stays minimised";
     EXPECT_EQ(bMaximised, IsZoomed(hPage) != FALSE)
         << (bMaximised ? "the others were maximised: so is it" : "the others were restored: so is it");
@@ -578,8 +584,8 @@ void PressMinimisedTab(Program& p, bool bMaximised) {
 
 void MinimisedPage(Program& p) {
     SCOPED_TRACE("a minimised page");
-    PressMinimisedTab(p, false);
-    PressMinimisedTab(p, true);
+    PressMinimisedTab(p, false, 3);
+    PressMinimisedTab(p, true, 4);
 }
 
 void RunScenario(Program& p) {
