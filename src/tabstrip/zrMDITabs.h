@@ -1,19 +1,19 @@
-// zrMDITabs: the tab strip control over the MDI client window: its state,
-// properties and persistence, its subclass handlers on the MDI client and
-// the frame, its mouse handling, its stepping through the pages from the
-// keyboard, and its events (IzrMDITabsEvents).
+// zrMDITabs: the tab strip control over the MDI client window: what ties
+// its parts together (the tab list, the layout, the painter, the band's
+// readers), its properties and persistence, its subclass handlers on the
+// MDI client and the frame, its mouse handling, its stepping through the
+// pages from the keyboard, and its events (IzrMDITabsEvents).
 #pragma once
 
+#include "BandButton.h"
 #include "CBandLayout.h"
-#include "CColorSlots.h"
+#include "CBandMouse.h"
+#include "CBandPainter.h"
 #include "CEasySubclass_v1.h"
 #include "CPageWatch.h"
-#include "CMemoryDC.h"
 #include "CTabList.h"
-#include "CCaptionWidthCache.h"
-#include "CFontCache.h"
-#include "CTabIconCache.h"
 #include "CTimer.h"
+#include "CNoDispatch.h"
 #include "ISubclassingSink.h"
 #include "ITabBand.h"
 #include "IzrMDITabsContainer.h"
@@ -29,13 +29,9 @@
 #include <string>
 #include <vector>
 
-class CTabBandLink;
-class CTabStripWinEvents;
-class CTabToolTip;
-namespace render {
-class CBandLook;
-struct CBandPass;
-}  // namespace render
+class CBandMouseHook;
+class CBandReaders;
+class CDragEdgeScroll;
 
 // The events of the control, raised synchronously; arguments by reference.
 class IzrMDITabsEvents {
@@ -48,7 +44,7 @@ protected:
     ~IzrMDITabsEvents() = default;
 };
 
-class zrMDITabs : public ISubclassingSink,
+class zrMDITabs : public CNoDispatch<ISubclassingSink>,
                   public modSystem::IFoundWindowSink,
                   public ITabBand,
                   private CTabList::ISink {
@@ -84,6 +80,12 @@ public:
     // Activates the page of the next (bForward) or previous tab, wrapping at
     // the ends, as a press on that tab does (zrMDITabsKeyboard.cpp).
     void ActivateNextTab(bool bForward);
+    // Ways to reach any page at once (zrMDITabsReach.cpp): the page of tab
+    // nDigit (1 to 8), or of the last tab for 9, as browsers do; and the
+    // list of all pages just below the band, whose choice is activated as a
+    // press on its tab does.
+    void ActivateNumberedTab(int nDigit);
+    void ShowPageList();
 
     // The message the control posts to the MDI client to draw the band once
     // the system has finished a change of the pages (RequestRedraw).
@@ -96,17 +98,10 @@ public:
     // --- events: one listener (or none) ---
     void SetEventSink(IzrMDITabsEvents* pEvents) { m_pEvents = pEvents; }
 
-    // --- IUnknown, IDispatch (not implemented), ISubclassingSink ---
+    // --- IUnknown, ISubclassingSink (IDispatch: CNoDispatch) ---
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames,
-                                            LCID lcid, DISPID* rgDispId) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
-                                     DISPPARAMS* pDispParams, VARIANT* pVarResult,
-                                     EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
     HRESULT STDMETHODCALLTYPE After(int32_t* lReturn, int32_t hWnd, int32_t uMsg,
                                     int32_t wParam, int32_t lParam) override;
     HRESULT STDMETHODCALLTYPE Before(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t* hWnd,
@@ -140,12 +135,13 @@ private:
     static int32_t FromHwnd(HWND h) { return CTabList::FromHwnd(h); }
 
     void UserControl_Initialize();
-    void CreateDefaultPicture();
 
     // --- subclass handlers ---
     void OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnFrameActivate(int32_t wParam);
     void OnClientPosChanged(int32_t lParam);
+    void OnSysColorChange();
+    void OnSettingChange(int32_t wParam);
     void CallClientOrigWndProc(int32_t* lReturn, int32_t uMsg, int32_t wParam, int32_t lParam);
     void OnSetCursor(int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnParentNotify(int32_t wParam);
@@ -195,6 +191,9 @@ private:
     POINT CursorInStrip() const;
     bool CanScrollLeft() const { return m_oLayout.CanScrollLeft(); }
     bool CanScrollRight() const { return m_oLayout.CanScrollRight(); }
+    // The numbers of the look of m_lStyle; those of the default style's
+    // look for a style that paints nothing.
+    const render::CBandLook::CNumbers& LookNumbers() const;
     void ScrollLeft();
     void ScrollRight();
     void ClampScroll();
@@ -207,6 +206,22 @@ private:
     void OnClientLButtonDown();
     void OnClientButtonUp(int32_t uMsg);
     void m_oTimer_Timer();
+
+    // --- reaching any page (zrMDITabsReach.cpp) ---
+    // The mouse hook (the wheel over the band, right presses) and the
+    // scroll under a tab dragged to an end of the row: made with the
+    // subclassers, gone at termination.
+    void CreateReachHelpers();
+    void DestroyReachHelpers();
+    // While a tab is dragged: true when the pointer is over a scroll arrow
+    // or beyond an end of the row, where the row scrolls under it.
+    bool DragAtRowEnd();
+    void DragEdgeStep(int lDirection);
+    // The page list's choice: activated, and its tab scrolled into view.
+    void ActivateChosenPage(HWND hPage);
+    // A page still minimised once activated is shown as the others are:
+    // maximised when one of them is, else restored.
+    void ShowIfMinimised(int32_t h);
 
     // --- the band's tooltip, accessible objects and events (zrMDITabsBand.cpp) ---
     // Made when the subclassers are attached, gone at termination (the link
@@ -228,55 +243,27 @@ private:
     void RaiseTabClick(int32_t hWnd, int16_t Button, int32_t X, int32_t Y);
     void RaiseColorChanged(int32_t& Color);
 
-    // ------------------------------------------------------------------
-    // Drawing (src/tabstrip/render/)
-    // ------------------------------------------------------------------
+    // --- drawing (zrMDITabsRedraw.cpp; the painter draws) ---
     // Draws the band in the look of m_lStyle; none draws nothing.
     void Redraw(HWND hWnd);
     void SetStyleColors();
-    // The one draw pass (render/Redraw.cpp): the shared steps below in
-    // their order, with the look's own steps between them.
+    // One pass of the painter over the band as it is now, in its two steps
+    // with ColorChanged between them when the active tab changed.
     void DrawPass(HWND hWnd, const render::CBandLook& oLook);
-    Microsoft::WRL::ComPtr<IPictureDisp> GetTabIcon(HWND hWnd);
-    // Steps shared by all looks (render/DrawPass.cpp).
-    HWND GetActiveChild(HWND hWnd);
-    // True when this pass must draw the border on the window hWnd.
-    bool BorderNeeded(HWND hWnd, const render::CBandLook& oLook, const render::CBandPass& p);
-    void SizeWindowSurface(const RECT& rc);
-    long LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared);
-    bool OnActiveTabChanged(const render::CBandLook& oLook, const render::CBandPass& p);
-    void SizeTabSurface();
-    bool IsTabVisible(long lTab, const RECT& rc);
-    void SetTabFont(bool bBold);
-    // The width and height of sCaption in the row surface's font, for the
-    // tab of window hTab.
-    int32_t CaptionWidth(HWND hTab, const std::wstring& sCaption);
-    int32_t CaptionHeight(HWND hTab, const std::wstring& sCaption);
-    void DrawCaptionAndIcon(long lTab, const std::wstring& sCaption);
-    void LayoutButtons(int32_t lWidth, const render::CBandLook& oLook);
-    void SetGlyphFont();
-    void DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lHollowColor);
-    void ComposeBand(HDC hWindowDC, const RECT& rc, const render::CBandLook& oLook, bool bTabs);
-    // Lets the caches of the draw pass go of what they keep for windows that
-    // no longer have a tab; ReleaseTabCaches lets go of all of it.
-    void ForgetGoneTabs();
-    void ReleaseTabCaches();
-    // ------------------------------------------------------------------
-    // End of drawing section
-    // ------------------------------------------------------------------
+    // The band as the painter reads it for a pass.
+    render::CBandView View(HWND hWnd, HWND hActive, const render::CBandLook& oLook) const;
+    // ColorChanged for the new active tab of pass p; false when the pass
+    // must stop: the handler ended the control or its window, or changed
+    // the tab list (which a pass of its own has drawn then).
+    bool RaiseActiveTabChanged(const render::CBandPainter::CPass& p, HWND hWnd);
 
     // --- state ---
     LONG m_lRefCount = 1;
     IzrMDITabsContainer* m_pContainer = nullptr;
     IzrMDITabsEvents* m_pEvents = nullptr;
 
-    // What the draw pass keeps between passes (render/). Declared before the
-    // surfaces, so that it goes after them.
-    CTabIconCache m_oTabIcons;
-    CFontCache m_oTabFonts;          // the captions' fonts, on m_oTabDC
-    CFontCache m_oGlyphFonts;        // the buttons' symbol font, on m_oMemDC
-    CCaptionWidthCache m_oCaptionWidths;
-    Microsoft::WRL::ComPtr<IFontDisp> m_oGlyphFont;  // "Marlett", 7 points
+    // The surfaces, the caches and the band's colours.
+    render::CBandPainter m_oPainter;
 
     std::unique_ptr<CEasySubclass_v1> m_oClientSubclass;
     std::unique_ptr<CEasySubclass_v1> m_oFrameSubclass;
@@ -288,8 +275,6 @@ private:
     int m_lCreating = 0;               // WM_MDICREATE being handled (nested)
     bool m_bCreationSuspended = false; // ... with the client's redraw switched off for it
     long m_lPassCount = 0;  // draw passes run, for tests and benchmarks
-    std::unique_ptr<CMemoryDC> m_oMemDC;
-    std::unique_ptr<CMemoryDC> m_oTabDC;
     std::shared_ptr<CTimer> m_oTimer;
 
     HWND m_hMDIClient = nullptr;
@@ -298,32 +283,12 @@ private:
 
     CTabList m_oTabs{this};                  // the tabs: window and colour number
     KeyedCollection<int32_t> m_cFound;       // windows of the last enumeration
-    int32_t m_lColors[8] = {};
 
     // Where the last draw put the tabs and buttons, the scroll offset and
     // the active child of that draw.
     CBandLayout m_oLayout{m_oTabs};
 
-    int32_t m_lHotButton = 0;      // 0 none, 1 scroll left, 2 scroll right, 3 close
-    int32_t m_lPressedButton = 0;
-    int32_t m_lPressedTab = 0;
-    bool m_bDragHold = false;
-    POINT m_ptDragAnchor = {};
-
-    // Colour slots filled per style by SetStyleColors (OLE colours).
-    CColorSlots m_uSlots;
-
-    // What the border on the window was last drawn from, and whether the
-    // window's frame needs it drawn again whatever that was.
-    struct CBorderDrawn {
-        const render::CBandLook* pLook;
-        int32_t W;
-        int32_t H;
-        int32_t lMiddle;
-        CColorSlots uSlots;
-    };
-    CBorderDrawn m_uBorderDrawn = {};
-    bool m_bBorderWanted = true;
+    CBandMouse m_oMouse;  // the lit and held button, the pressed tab, the drag
 
     // Properties.
     Microsoft::WRL::ComPtr<IFontDisp> m_oFont;
@@ -331,13 +296,14 @@ private:
     bool m_bShowFocusRect = false;
     bool m_bDrawIcons = false;
 
-    // The band's tooltip, the link its accessible objects hold, its events.
-    std::unique_ptr<CTabToolTip> m_oToolTip;
-    std::shared_ptr<CTabBandLink> m_oBandLink;
-    std::unique_ptr<CTabStripWinEvents> m_oWinEvents;
+    // The band's tooltip, accessible objects and events.
+    std::unique_ptr<CBandReaders> m_oReaders;
+
+    // The wheel and right presses over the band; the row's scroll under a
+    // drag at its ends.
+    std::unique_ptr<CBandMouseHook> m_oMouseHook;
+    std::unique_ptr<CDragEdgeScroll> m_oDragScroll;
 
     // The control's own design-time font (Tahoma 8.25 pt), the default of Font.
     Microsoft::WRL::ComPtr<IFontDisp> m_oOwnFont;
-    // The default tab picture (a 15 x 13, 24-bit bitmap).
-    Microsoft::WRL::ComPtr<IPictureDisp> picDefault;
 };

@@ -6,7 +6,7 @@
 // styles follows the active tab). Any other pass leaves it as it is. A mark
 // put on the border shows whether a pass drew it; where it did, the border
 // has the look's colours.
-#include "RenderFixture.h"
+#include "RenderExpect.h"
 
 #include <functional>
 
@@ -22,6 +22,8 @@ public:
     using RenderTest::m_hClient;
     using RenderTest::m_hFrame;
     using RenderTest::m_tabs;
+    using RenderTest::MouseAt;
+    using RenderTest::MouseOffBand;
     std::vector<HWND> m_hChildren;
 
 protected:
@@ -38,8 +40,8 @@ protected:
         int x, y;
     };
     std::vector<Spot> Spots() {
-        const int y = H() / 2;
-        return {{0, y}, {1, y}, {W() - 1, y}, {W() / 2, H() - 1}};
+        const int y = WindowHeight() / 2;
+        return {{0, y}, {1, y}, {W() - 1, y}, {W() / 2, WindowHeight() - 1}};
     }
     void Mark() {
         HDC hdc = GetWindowDC(m_hClient);
@@ -78,7 +80,7 @@ TEST_P(BorderCaseTest, DrawnOnlyWhenTheFrameNeedsIt) {
     PumpMessages();
     const std::vector<Spot> spots = Spots();
     // What the border is at the end, for a case that draws it.
-    const HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hClient, WM_MDIGETACTIVE, 0, 0));
+    const HWND hActive = ActiveChild();
     const COLORREF M = Access::StyleValue(*m_tabs.Get()) == 3 ? Own(hActive) : Sys(COLOR_BTNHIGHLIGHT);
     const std::vector<COLORREF> border = SlantedBorder(M);
     for (size_t i = 0; i < spots.size(); ++i) {
@@ -100,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         BorderCase{"a lit button", 4,
                    [](BorderTest& t) {
-                       Access::HotButton(*t.m_tabs.Get()) = 3;
-                       t.Draw();
+                       t.MouseAt(Access::CloseRect(*t.m_tabs.Get()), WM_MOUSEMOVE);
+                       t.MouseOffBand(WM_MOUSEMOVE);
                    },
                    false},
         BorderCase{"another active page in style 4", 4,

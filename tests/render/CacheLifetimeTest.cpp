@@ -5,7 +5,8 @@
 // (fonts, pictures, caption widths, scratch) before the host releases the
 // control. Objects are counted as the soak counts them: how many the
 // process can still make.
-#include "RenderFixture.h"
+#include "RenderExpect.h"
+#include "TestPage.h"
 
 #include <functional>
 #include <string>
@@ -42,6 +43,7 @@ TEST_F(CacheLifetimeTest, PagesSharingAnIconKeepSharingOnePictureWhenTheFirstGoe
     const HWND hFirst = NewChild(L"First");
     const HWND hSecond = NewChild(L"Second");
     const HWND hThird = NewChild(L"Third");
+    for (HWND h : {hFirst, hSecond, hThird}) TestPage::RemoveIcons(h);  // only the icons set below
     SetIcon(hFirst, m_hIconA);
     SetIcon(hSecond, m_hIconA);
     SetIcon(hThird, m_hIconB);
@@ -80,12 +82,14 @@ TEST_P(IconsGoTest, PicturesAndTheirScratchGoWhenNoTabHasAnIcon) {
         LoadControl(4);
         m_tabs->DrawIcons(true);
         std::vector<HWND> hPages = {NewChild(L"Without an icon"), NewChild(L"Nor this one")};
+        for (HWND h : hPages) TestPage::RemoveIcons(h);
         Activate(hPages[0]);
         Draw();
         const long lGdi = bCounted ? FreeGdiHandles() : 0;
         std::vector<HWND> hWithIcons;
         for (int i = 0; i < 2; ++i) {
             hWithIcons.push_back(NewChild(L"With an icon " + std::to_wstring(i + 1)));
+            TestPage::RemoveIcons(hWithIcons.back());  // only the small icon set below
             SetIcon(hWithIcons.back(), i ? m_hIconB : m_hIconA);
         }
         Draw();
@@ -137,14 +141,17 @@ TEST_F(CacheLifetimeTest, TerminationLetsGoOfEverythingThePassesKeptBeforeTheRel
         std::vector<HWND> hPages;
         for (int i = 0; i < 4; ++i) {
             hPages.push_back(NewChild(L"Page " + std::to_wstring(i + 1)));
+            TestPage::RemoveIcons(hPages.back());
             if (bIcons && i < 3) SetIcon(hPages.back(), i == 2 ? m_hIconB : m_hIconA);
         }
         for (HWND h : hPages) {
             Activate(h);
             Draw();
         }
-        Access::HotButton(*m_tabs.Get()) = 3;
-        Draw();
+        MouseAt(Access::CloseRect(*m_tabs.Get()), WM_MOUSEMOVE);  // the close button lit
+        ASSERT_EQ(3, Access::HotButton(*m_tabs.Get()));
+        MouseOffBand(WM_MOUSEMOVE);  // and let go, with the capture it held
+        ASSERT_NE(m_hClient, GetCapture());
         zrMDITabs& o = *m_tabs.Get();
         ASSERT_EQ(bIcons ? 2u : 0u, Access::KeptTabIcons(o));
         ASSERT_GT(Access::KeptCaptionWidths(o), 0u);

@@ -2,7 +2,7 @@
 // styles' focus rectangle, with its four sides where its rectangle says
 // (its bottom row included), and the vertical gradient behind style 3's
 // buttons, row by row down to the band's own lines below it.
-#include "RenderFixture.h"
+#include "RenderExpect.h"
 
 #include <cmath>
 #include <string>
@@ -38,7 +38,7 @@ TEST_P(FlatFocusTest, FocusRectangleLiesOnItsFourSides) {
     Activate(hPage);
     const RECT r = Tab(TabIndex(hPage));
     auto ReadTab = [&](bool bShow) {
-        Access::ShowFocus(*m_tabs.Get()) = bShow;
+        m_tabs->ShowFocusRect(bShow);
         Draw();
         std::vector<COLORREF> px;
         for (int y = r.top; y < r.bottom; ++y)

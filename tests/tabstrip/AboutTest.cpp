@@ -1,5 +1,5 @@
 // Test of the control's About method: the about box its host gives it.
-#include "TabStripFixture.h"
+#include "MdiFrameTest.h"
 
 #include "frmAbout.h"
 

@@ -2,14 +2,12 @@
 // there (it repaints the frame at once): that draw shows its tab, and the
 // page still loses its tab once its destruction is over, whichever way it
 // is destroyed.
-#include "TabStripFixture.h"
+#include "MdiFrameTest.h"
 
 #include <functional>
 #include <string>
 
 namespace {
-
-const wchar_t kRepaintingFormClass[] = L"TabStripTestRepaintingFormDoc";
 
 // The passes the control had run when the page's WM_DESTROY repainted the
 // frame, and how many there were after it.
@@ -17,7 +15,9 @@ long g_lPassesBefore = -1;
 long g_lPassesAfter = -1;
 long g_lTabThen = -1;  // the page's tab position after that draw
 zrMDITabs* g_pTabs = nullptr;
+WNDPROC g_pPageProc = nullptr;  // the page's own procedure
 
+// A page of the program's shape whose WM_DESTROY first repaints the frame.
 LRESULT CALLBACK RepaintingPageProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     if (uMsg == WM_DESTROY && g_pTabs) {
         HWND hFrame = GetParent(GetParent(hWnd));
@@ -26,7 +26,7 @@ LRESULT CALLBACK RepaintingPageProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM 
         g_lPassesAfter = Access::PassCount(*g_pTabs);
         g_lTabThen = Access::TabPosition(*g_pTabs, hWnd);
     }
-    return DefMDIChildProcW(hWnd, uMsg, wParam, lParam);
+    return CallWindowProcW(g_pPageProc, hWnd, uMsg, wParam, lParam);
 }
 
 struct DestroyCase {
@@ -36,25 +36,30 @@ struct DestroyCase {
 
 void PrintTo(const DestroyCase& c, std::ostream* os) { *os << c.sHow; }
 
-class DestroyDrawTest : public TabStripTest, public ::testing::WithParamInterface<DestroyCase> {
+class DestroyDrawTest : public MdiFrameTest, public ::testing::WithParamInterface<DestroyCase> {
 protected:
     void SetUp() override {
-        TabStripTest::SetUp();
-        RegisterTestClass(kRepaintingFormClass, RepaintingPageProc);
-        CreateFrame(40, 40, 700, 400);
-        LoadControl();
-        m_tabs->Style(4);
+        MdiFrameTest::SetUp();
+        CreateFrameAt(40, 40, 700, 400);
+        LoadControl(4);
         g_pTabs = m_tabs.Get();
     }
     void TearDown() override {
         g_pTabs = nullptr;
-        TabStripTest::TearDown();
+        MdiFrameTest::TearDown();
+    }
+    // A page that repaints the frame inside its own WM_DESTROY.
+    HWND NewRepaintingChild(const std::wstring& sCaption) {
+        const HWND h = NewChild(sCaption);
+        g_pPageProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+            h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RepaintingPageProc)));
+        return h;
     }
 };
 
 TEST_P(DestroyDrawTest, APageThatHasTheBandDrawnInItsDestroyLosesItsTab) {
     NewChild(L"First");
-    const HWND hPage = NewChild(L"Repainting", kRepaintingFormClass);
+    const HWND hPage = NewRepaintingChild(L"Repainting");
     NewChild(L"Third");
     PumpMessages(60);
     ASSERT_EQ(3u, TabHandles().size());

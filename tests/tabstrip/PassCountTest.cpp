@@ -1,24 +1,23 @@
 // What the held scroll arrows cost in draw passes: the press that takes the
 // first step one pass, and every step of the auto-repeat one pass, so that
 // at many pages a step still fits its 50 ms.
-#include "TabStripFixture.h"
+#include "MdiFrameTest.h"
 
 #include <string>
 
 namespace {
 
-class PassCountTest : public TabStripTest {
+class PassCountTest : public MdiFrameTest {
 protected:
     void SetUp() override {
-        TabStripTest::SetUp();
-        CreateFrame(40, 40, 700, 400);
-        LoadControl();
-        m_tabs->Style(4);
+        MdiFrameTest::SetUp();
+        CreateFrameAt(40, 40, 700, 400);
+        LoadControl(4);
         // Far more tabs than the band shows, the last one active, so that the
         // row is scrolled to its end.
-        for (int i = 1; i <= 30; ++i) NewChild((L"A page with a long title " + std::to_wstring(i)).c_str());
+        for (int i = 1; i <= 30; ++i) NewChild(L"A page with a long title " + std::to_wstring(i));
         PumpMessages(60);
-        SendMessageW(m_hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(TabHandles().back()), 0);
+        Activate(TabHandles().back());
         PumpMessages(60);
         ASSERT_GT(Access::Scroll(*m_tabs.Get()), 33 * 20);
     }

@@ -1,7 +1,7 @@
 // Tests of the control on a real MDI frame: the reserved band, the tab
 // list's tracking of the document windows, the activation and close
 // sequences, the routing of the frame's and client's messages, termination.
-#include "TabStripFixture.h"
+#include "MdiFrameTest.h"
 
 #include "CEasySubclass_v1.h"
 #include "MessageSequence.h"
@@ -23,22 +23,17 @@ RECT ClientInWindow(HWND h) {
 
 HWND H(int32_t h) { return reinterpret_cast<HWND>(static_cast<intptr_t>(h)); }
 
-BOOL CALLBACK CollectWindow(HWND h, LPARAM l) {
-    reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
-    return TRUE;
-}
-
 }  // namespace
 
-class TrackingTest : public TabStripTest {
+class TrackingTest : public MdiFrameTest {
 protected:
     void SetUp() override {
-        TabStripTest::SetUp();
-        CreateFrame();
-        LoadControl();
+        MdiFrameTest::SetUp();
+        CreateFrameAt(40, 40, 600, 440);
+        LoadDesigned();
         ResizeFrame(640, 480);  // the frame lays out its client: the band is reserved
         // No style paints: the tests below control the layout themselves.
-        Access::StyleValue(*m_tabs.Get()) = 99;
+        m_tabs->Style(99);
     }
 };
 
@@ -78,8 +73,8 @@ TEST_F(TrackingTest, ClientEdgeIsRemovedAtLoad) {
 }
 
 TEST_F(TrackingTest, MaximisedChildKeepsTheBand) {
-    HWND a = NewChild(L"one");
-    NewChild(L"two");
+    HWND a = OpenPage(L"one");
+    OpenPage(L"two");
     SendMessageW(m_hClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a), 0);
     PumpMessages();
     ASSERT_TRUE(IsZoomed(a));
@@ -144,7 +139,7 @@ TEST_F(TrackingTest, NcCalcSizeWithWParamZeroIsTheDefaultCalculation) {
 // ---------------------------------------------------------------------------
 
 TEST_F(TrackingTest, TabListFollowsTheDocumentWindows) {
-    HWND a = NewChild(L"A"), b = NewChild(L"B"), c = NewChild(L"C");
+    HWND a = OpenPage(L"A"), b = OpenPage(L"B"), c = OpenPage(L"C");
     Access::SyncTabs(*m_tabs.Get());
     EXPECT_EQ(TabHandles().size(), 3u);
     // Enumeration order decides the first order; whatever it was, keep it.
@@ -169,7 +164,7 @@ TEST_F(TrackingTest, TabListFollowsTheDocumentWindows) {
     EXPECT_EQ(TabColors(), expectedColors);
 
     // A new window joins at the right end with the next colour number.
-    HWND d = NewChild(L"D");
+    HWND d = OpenPage(L"D");
     Access::SyncTabs(*m_tabs.Get());
     expected.push_back(d);
     expectedColors.push_back(4);
@@ -196,9 +191,10 @@ TEST_F(TrackingTest, TabListFollowsTheDocumentWindows) {
 }
 
 TEST_F(TrackingTest, NewWindowsJoinInEnumerationOrder) {
-    HWND a = NewChild(L"A"), b = NewChild(L"B");
-    std::vector<HWND> order;
-    EnumChildWindows(m_hClient, CollectWindow, reinterpret_cast<LPARAM>(&order));
+    HWND a = OpenPage(L"A"), b = OpenPage(L"B");
+    // The pages in the order of the enumeration (their browser controls'
+    // windows have no "Form" in their class names).
+    std::vector<HWND> order = FormWindows();
     Access::SyncTabs(*m_tabs.Get());
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(TabHandles(), order);
@@ -218,7 +214,7 @@ LRESULT CALLBACK PlainChildProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 TEST_P(ClassNameTest, OnlyClassNamesContainingFormGetATab) {
     RegisterTestClass(GetParam().sClass, PlainChildProc);
-    HWND h = NewChild(L"x", GetParam().sClass);
+    HWND h = OpenPage(L"x", GetParam().sClass);
     Access::SyncTabs(*m_tabs.Get());
     std::vector<HWND> tabs = TabHandles();
     EXPECT_EQ(tabs.size(), GetParam().bTab ? 1u : 0u);
@@ -238,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ClassNameTest,
 LRESULT CALLBACK InnerProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcW(h, m, w, l); }
 
 TEST_F(TrackingTest, EveryDescendantIsEnumerated) {
-    HWND a = NewChild(L"A");
+    HWND a = OpenPage(L"A");
     RegisterTestClass(L"InnerFormPanel", InnerProc);
     RegisterTestClass(L"InnerPanel", InnerProc);
     HWND inner = CreateWindowExW(0, L"InnerFormPanel", nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 20,
@@ -256,7 +252,7 @@ TEST_F(TrackingTest, EveryDescendantIsEnumerated) {
 
 TEST_F(TrackingTest, ColourNumbersCycleOneToEight) {
     for (int i = 0; i < 9; ++i) {
-        NewChild(L"doc");
+        OpenPage(L"doc");
         Access::SyncTabs(*m_tabs.Get());  // one at a time: each joins at the end
     }
     EXPECT_EQ(TabColors(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 1}));
@@ -265,12 +261,12 @@ TEST_F(TrackingTest, ColourNumbersCycleOneToEight) {
 
 TEST_F(TrackingTest, TabAddedAfterClosesContinuesTheCycle) {
     std::vector<HWND> docs;
-    for (int i = 0; i < 3; ++i) docs.push_back(NewChild(L"doc"));
+    for (int i = 0; i < 3; ++i) docs.push_back(OpenPage(L"doc"));
     Access::SyncTabs(*m_tabs.Get());
     for (HWND h : docs) DestroyWindow(h);
     Access::SyncTabs(*m_tabs.Get());
     EXPECT_TRUE(TabHandles().empty());
-    HWND e = NewChild(L"E");
+    HWND e = OpenPage(L"E");
     Access::SyncTabs(*m_tabs.Get());
     EXPECT_EQ(TabHandles(), (std::vector<HWND>{e}));
     EXPECT_EQ(TabColors(), (std::vector<int32_t>{4}));
@@ -288,8 +284,9 @@ TEST_F(TrackingTest, KeyExistsOnlyForStoredKeys) {
 }
 
 TEST_F(TrackingTest, WindowReportedTwiceIsKeptOnce) {
-    HWND a = NewChild(L"A");
-    Access::Found(*m_tabs.Get()).Clear();
+    HWND a = OpenPage(L"A");
+    // The only window there; an enumeration may have found it already.
+    ASSERT_LE(Access::Found(*m_tabs.Get()).Count(), 1);
     m_tabs->AddFoundWindow(a);
     m_tabs->AddFoundWindow(a);
     EXPECT_EQ(Access::Found(*m_tabs.Get()).Count(), 1);
@@ -300,8 +297,8 @@ TEST_F(TrackingTest, WindowReportedTwiceIsKeptOnce) {
 // ---------------------------------------------------------------------------
 
 TEST_F(TrackingTest, ActivationOfAnotherTab) {
-    HWND a = NewChild(L"A");
-    NewChild(L"B");
+    HWND a = OpenPage(L"A");
+    OpenPage(L"B");
     Access::SyncTabs(*m_tabs.Get());
     long p = 0;
     std::vector<HWND> tabs = TabHandles();
@@ -328,8 +325,8 @@ TEST_F(TrackingTest, ActivationOfAnotherTab) {
 }
 
 TEST_F(TrackingTest, ActivationOfTheActiveTabSendsNoActivate) {
-    NewChild(L"A");
-    HWND b = NewChild(L"B");
+    OpenPage(L"A");
+    HWND b = OpenPage(L"B");
     Access::SyncTabs(*m_tabs.Get());
     ASSERT_EQ(ActiveChild(), b);
     long p = 0;
@@ -366,10 +363,10 @@ class CloseSequenceTest : public TrackingTest, public ::testing::WithParamInterf
 
 TEST_P(CloseSequenceTest, RedrawPairOnlyWithSeveralTabs) {
     std::vector<HWND> docs;
-    for (int i = 0; i < GetParam().iChildren; ++i) docs.push_back(NewChild(L"doc"));
+    for (int i = 0; i < GetParam().iChildren; ++i) docs.push_back(OpenPage(L"doc"));
     HWND active = ActiveChild();
     ASSERT_NE(active, nullptr);
-    if (GetParam().bRefuse) SetPropW(active, L"refuse", reinterpret_cast<HANDLE>(1));
+    if (GetParam().bRefuse) TestPage::RefuseClose(active, true);
     Access::SyncTabs(*m_tabs.Get());
     std::vector<HWND> before = TabHandles();
     std::vector<RECT> layout;
@@ -427,15 +424,15 @@ TEST_F(TrackingTest, FrameActivationIsTracked) {
 }
 
 TEST_F(TrackingTest, SysColorChangeRefillsTheColourSlots) {
-    Access::StyleValue(*m_tabs.Get()) = 2;
+    m_tabs->Style(2);
     Access::ClrGlyph(*m_tabs.Get()) = 0x123456;
     SendMessageW(m_hClient, WM_SYSCOLORCHANGE, 0, 0);
     EXPECT_EQ(Access::ClrGlyph(*m_tabs.Get()), static_cast<int32_t>(0x80000008));
 }
 
 TEST_F(TrackingTest, ActivationThroughTheClientStillActivates) {
-    HWND a = NewChild(L"A");
-    NewChild(L"B");
+    HWND a = OpenPage(L"A");
+    OpenPage(L"B");
     LRESULT r = SendMessageW(m_hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a), 0);
     EXPECT_EQ(r, 0);
     EXPECT_EQ(ActiveChild(), a);
@@ -460,6 +457,8 @@ TEST_F(TrackingTest, SubclassersHaveTheirWindowsAndLists) {
 TEST_F(TrackingTest, TerminationDetachesAndGivesTheEdgeBack) {
     ASSERT_NE(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(m_hClient, GWLP_WNDPROC)),
               m_pClientProcBefore);
+    SendFrameActivation(false);  // heard while the control is on the frame
+    ASSERT_FALSE(Access::FrameActive(*m_tabs.Get()));
     m_tabs->UserControl_Terminate();
     EXPECT_NE(GetWindowLongW(m_hClient, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(m_hClient, GWLP_WNDPROC)),
@@ -471,7 +470,6 @@ TEST_F(TrackingTest, TerminationDetachesAndGivesTheEdgeBack) {
     m_tabs->AddRef();
     EXPECT_EQ(m_tabs->Release(), 1u);
     // The frame no longer reaches the control.
-    Access::FrameActive(*m_tabs.Get()) = false;
     SendMessageW(m_hFrame, WM_ACTIVATE, WA_ACTIVE, 0);
     EXPECT_FALSE(Access::FrameActive(*m_tabs.Get()));
 }

@@ -14,6 +14,19 @@ bool Contains(const RECT& rc, int32_t x, int32_t y) {
 
 }  // namespace
 
+CBandLayout& CBandLayout::operator=(const CBandLayout& o) {
+    m_uTabRects = o.m_uTabRects;
+    m_rcScrollLeft = o.m_rcScrollLeft;
+    m_rcScrollRight = o.m_rcScrollRight;
+    m_rcClose = o.m_rcClose;
+    m_lButtonsWidth = o.m_lButtonsWidth;
+    m_lScroll = o.m_lScroll;
+    m_hLastActive = o.m_hLastActive;
+    m_lRowWidth = o.m_lRowWidth;
+    m_lWidth = o.m_lWidth;
+    return *this;
+}
+
 const RECT& CBandLayout::TabRect(long i) const {
     if (i < 1 || i > TabRectCount()) throw std::out_of_range("tab not laid out");
     return m_uTabRects[static_cast<size_t>(i - 1)];
@@ -26,8 +39,8 @@ RECT& CBandLayout::TabRectToSet(long i) {
 
 const RECT& CBandLayout::ButtonRect(int32_t lButton) const {
     switch (lButton) {
-    case 1: return m_rcScrollLeft;
-    case 2: return m_rcScrollRight;
+    case kScrollLeftButton: return m_rcScrollLeft;
+    case kScrollRightButton: return m_rcScrollRight;
     default: return m_rcClose;
     }
 }
@@ -37,9 +50,9 @@ const RECT& CBandLayout::ButtonRect(int32_t lButton) const {
 CBandHit CBandLayout::HitTest(POINT ptStrip) const {
     int32_t x = ptStrip.x;
     const int32_t y = ptStrip.y;
-    if (Contains(m_rcClose, x, y)) return {3, -1};
-    if (Contains(m_rcScrollRight, x, y)) return {CanScrollRight() ? 2 : 0, -1};
-    if (Contains(m_rcScrollLeft, x, y)) return {CanScrollLeft() ? 1 : 0, -1};
+    if (Contains(m_rcClose, x, y)) return {kCloseButton, -1};
+    if (Contains(m_rcScrollRight, x, y)) return {CanScrollRight() ? kScrollRightButton : kNoButton, -1};
+    if (Contains(m_rcScrollLeft, x, y)) return {CanScrollLeft() ? kScrollLeftButton : kNoButton, -1};
     x += m_lScroll;
     for (long i = 1; i <= m_oTabs.Count(); ++i) {
         if (Contains(TabRect(i), x, y)) return {0, static_cast<int32_t>(i)};
@@ -54,31 +67,46 @@ bool CBandLayout::CanScrollRight() const {
     return r - m_lScroll + 1 > m_rcScrollLeft.left;
 }
 
-void CBandLayout::LayoutButtons(int32_t lRight, int32_t lCloseInset, int32_t lButtonsWidth) {
-    const int32_t c = lCloseInset;
-    m_rcClose = RECT{lRight - c, 5, lRight - c + 14, 20};
-    m_rcScrollRight = RECT{m_rcClose.left - 14, 5, m_rcClose.left, 20};
-    m_rcScrollLeft = RECT{m_rcScrollRight.left - 14, 5, m_rcScrollRight.left, 20};
-    m_lButtonsWidth = lButtonsWidth;
+void CBandLayout::LayoutButtons(int32_t lRight, const CButtonPlace& u) {
+    const int32_t c = u.lCloseInset, t = u.lTop, b = u.lTop + u.lHeight, w = u.lWidth;
+    m_rcClose = RECT{lRight - c, t, lRight - c + w, b};
+    m_rcScrollRight = RECT{m_rcClose.left - w, t, m_rcClose.left, b};
+    m_rcScrollLeft = RECT{m_rcScrollRight.left - w, t, m_rcScrollRight.left, b};
+    m_lButtonsWidth = u.lReserved;
 }
 
-// A tab left of the shown part starts 30 pixels into it; one beyond the
-// buttons' edge (W - 49) ends 30 pixels before it, and the last tab at it.
-void CBandLayout::ScrollIntoView(long lTab, int32_t lWidth) {
-    const int32_t W = lWidth;
+// A tab left of the shown part starts lMargin pixels into it; one beyond the
+// buttons' edge (W - lEdge) ends lMargin pixels before it, and the last tab
+// at it. An offset of lMargin or less becomes none.
+void CBandLayout::ScrollIntoView(long lTab, int32_t lWidth, const CScrollReach& u) {
+    const int32_t W = lWidth, m = u.lMargin;
     const RECT& r = TabRect(lTab);
     if (r.left - m_lScroll < 0) {
-        m_lScroll = r.left - 30;
-    } else if (r.right - m_lScroll > W - 49) {
-        m_lScroll = r.right - (W - 49) + 30;
-        if (TabRect(m_oTabs.Count()).right - m_lScroll == W - 79) m_lScroll -= 30;
+        m_lScroll = r.left - m;
+    } else if (r.right - m_lScroll > W - u.lEdge) {
+        m_lScroll = r.right - (W - u.lEdge) + m;
+        if (TabRect(m_oTabs.Count()).right - m_lScroll == W - u.lEdge - m) m_lScroll -= m;
     }
-    if (m_lScroll <= 30) m_lScroll = 0;
+    if (m_lScroll <= m) m_lScroll = 0;
 }
 
-void CBandLayout::ClampScroll(int32_t lWidth) {
+void CBandLayout::KeepInView(long lActive, int32_t lWidth, const CScrollReach& u) {
+    const long n = TabRectCount();
+    const int32_t lRowWidth = n > 0 ? TabRect(n).right : 0;
+    if (lRowWidth == m_lRowWidth && lWidth == m_lWidth) return;
+    m_lRowWidth = lRowWidth;
+    m_lWidth = lWidth;
+    if (n == 0 || n != m_oTabs.Count()) return;
+    ClampScroll(lWidth, u);
+    if (lActive < 1 || lActive > n) return;
+    const RECT& r = TabRect(lActive);
+    if (r.left - m_lScroll < 0 || r.right - m_lScroll > lWidth - u.lEdge)
+        ScrollIntoView(lActive, lWidth, u);
+}
+
+void CBandLayout::ClampScroll(int32_t lWidth, const CScrollReach& u) {
     if (m_oTabs.Count() == 0) return;
-    const int32_t v = lWidth - 49;
+    const int32_t v = lWidth - u.lEdge;
     const int32_t r = TabRect(m_oTabs.Count()).right;
     if (r < v) {
         m_lScroll = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CEasySubclass_v1.h"
+#include "CNoDispatch.h"
 #include "ISubclassingSink.h"
 
 #include <windows.h>
@@ -22,7 +23,7 @@
 // it (the watch outlives them) and never free a block themselves while it
 // may be running (DontFree): a page destroyed while watched releases its
 // block at WM_NCDESTROY.
-class CPageWatch final : public ISubclassingSink {
+class CPageWatch final : public CNoDispatch<ISubclassingSink> {
 public:
     explicit CPageWatch(std::function<void()> fnChanged);
     ~CPageWatch();
@@ -35,18 +36,11 @@ public:
     bool IsWatching(HWND hPage) const { return m_cPages.count(hPage) != 0; }
     size_t Count() const { return m_cPages.size(); }
 
-    // IUnknown (not counted: the owner holds the watch), IDispatch (not
-    // implemented), ISubclassingSink.
+    // IUnknown (not counted: the owner holds the watch), ISubclassingSink
+    // (IDispatch: CNoDispatch).
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames,
-                                            LCID lcid, DISPID* rgDispId) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
-                                     DISPPARAMS* pDispParams, VARIANT* pVarResult,
-                                     EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
     HRESULT STDMETHODCALLTYPE After(int32_t* lReturn, int32_t hWnd, int32_t uMsg,
                                     int32_t wParam, int32_t lParam) override;
     HRESULT STDMETHODCALLTYPE Before(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t* hWnd,

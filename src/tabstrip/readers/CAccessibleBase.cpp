@@ -28,26 +28,6 @@ ULONG STDMETHODCALLTYPE CAccessibleBase::Release() {
     return static_cast<ULONG>(l);
 }
 
-HRESULT STDMETHODCALLTYPE CAccessibleBase::GetTypeInfoCount(UINT* pctinfo) {
-    if (!pctinfo) return E_POINTER;
-    *pctinfo = 0;
-    return S_OK;
-}
-
-HRESULT STDMETHODCALLTYPE CAccessibleBase::GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo) {
-    if (ppTInfo) *ppTInfo = nullptr;
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE CAccessibleBase::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE CAccessibleBase::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*,
-                                                  VARIANT*, EXCEPINFO*, UINT*) {
-    return E_NOTIMPL;
-}
-
 HRESULT STDMETHODCALLTYPE CAccessibleBase::GetWindow(HWND* phwnd) {
     if (!phwnd) return E_POINTER;
     *phwnd = nullptr;

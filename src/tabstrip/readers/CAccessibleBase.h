@@ -3,6 +3,7 @@
 // small helpers for child ids and result values.
 #pragma once
 
+#include "CNoDispatch.h"
 #include "CTabBandLink.h"
 
 #include <windows.h>
@@ -12,7 +13,7 @@
 #include <memory>
 #include <string>
 
-class CAccessibleBase : public IAccessible, public IOleWindow {
+class CAccessibleBase : public CNoDispatch<IAccessible>, public IOleWindow {
 public:
     CAccessibleBase(const CAccessibleBase&) = delete;
     CAccessibleBase& operator=(const CAccessibleBase&) = delete;
@@ -22,14 +23,7 @@ public:
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
 
-    // --- IDispatch: no type information; clients use the method table ---
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames,
-                                            LCID lcid, DISPID* rgDispId) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
-                                     DISPPARAMS* pDispParams, VARIANT* pVarResult,
-                                     EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
+    // IDispatch (CNoDispatch): no type information; clients use the method table.
 
     // --- IOleWindow: the window that holds the band ---
     HRESULT STDMETHODCALLTYPE GetWindow(HWND* phwnd) override;

@@ -4,7 +4,7 @@
 BandItem BandItemAt(ITabBand& oBand, POINT pt) {
     BandItem item;
     RECT rc;
-    for (int32_t lButton = 1; lButton <= 3; ++lButton) {
+    for (int32_t lButton = kScrollLeftButton; lButton <= kCloseButton; ++lButton) {
         if (oBand.ScreenButtonRect(lButton, rc) && PtInRect(&rc, pt)) {
             item.lButton = lButton;
             return item;

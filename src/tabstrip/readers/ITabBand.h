@@ -3,6 +3,8 @@
 // band's tab order (positions 1..TabCount()); and the texts they show.
 #pragma once
 
+#include "BandButton.h"
+
 #include <windows.h>
 
 #include <cstdint>
@@ -27,7 +29,8 @@ public:
     virtual HWND ActiveWindow() = 0;
     virtual bool FrameActive() = 0;
 
-    // Buttons by their codes: 1 scroll left, 2 scroll right, 3 close. False
+    // Buttons by their codes (BandButton: 1 scroll left, 2 scroll right, 3
+    // close). False
     // when the band shows no buttons (no tabs, or no draw yet).
     virtual bool ScreenButtonRect(int32_t lButton, RECT& rc) = 0;
     virtual bool ButtonEnabled(int32_t lButton) = 0;
@@ -56,9 +59,9 @@ BandItem BandItemAt(ITabBand& oBand, POINT pt);
 // The buttons' names, shown in their tooltips and given to screen readers.
 inline const wchar_t* BandButtonName(int32_t lButton) {
     switch (lButton) {
-    case 1: return L"\x5411\x5DE6\x6EDA\x52A8";  // scroll left
-    case 2: return L"\x5411\x53F3\x6EDA\x52A8";  // scroll right
-    case 3: return L"\x5173\x95ED";              // close
+    case kScrollLeftButton: return L"\x5411\x5DE6\x6EDA\x52A8";  // scroll left
+    case kScrollRightButton: return L"\x5411\x53F3\x6EDA\x52A8";  // scroll right
+    case kCloseButton: return L"\x5173\x95ED";                    // close
     default: return L"";
     }
 }
