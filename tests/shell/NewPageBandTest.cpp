@@ -42,24 +42,7 @@ struct WindowImage {
         img.w = rc.right - rc.left;
         img.h = rc.bottom - rc.top;
         HDC hWindowDC = GetWindowDC(hWnd);
-        HDC hdc = CreateCompatibleDC(hWindowDC);
-        BITMAPINFO bmi = {};
-        bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        bmi.bmiHeader.biWidth = img.w;
-        bmi.bmiHeader.biHeight = -img.h;
-        bmi.bmiHeader.biPlanes = 1;
-        bmi.bmiHeader.biBitCount = 32;
-        void* pBits = nullptr;
-        HBITMAP hBmp = CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-        HGDIOBJ hOld = SelectObject(hdc, hBmp);
-        BitBlt(hdc, 0, 0, img.w, img.h, hWindowDC, 0, 0, SRCCOPY);
-        GdiFlush();
-        const auto* p = static_cast<const uint32_t*>(pBits);
-        img.px.assign(p, p + static_cast<size_t>(img.w) * img.h);
-        for (uint32_t& c : img.px) c &= 0xFFFFFF;
-        SelectObject(hdc, hOld);
-        DeleteObject(hBmp);
-        DeleteDC(hdc);
+        img.px = ReadPixels(hWindowDC, RECT{0, 0, img.w, img.h});
         ReleaseDC(hWnd, hWindowDC);
         return img;
     }
