@@ -11,8 +11,11 @@
 // floor's enumeration alone (under Wine every window it visits costs a
 // round trip to the window server). Then a press on a tab at 20 pages: how
 // many draw passes it runs and how long it takes until the band is drawn
-// and nothing is left to do. Every figure is a median of rounds; the ratios
-// are medians of the rounds' ratios.
+// and nothing is left to do. At 300 pages, where users felt them: a held
+// scroll arrow (the passes and milliseconds of each step of its repeat) and
+// a new page opened with Enter in the address box (the passes until nothing
+// is left to do, and the time from Enter to the end of the last one). Every
+// figure is a median of rounds; the ratios are medians of the rounds' ratios.
 #include "frmMain.h"
 #include "frmWebBrowser.h"
 #include "modSystem.h"
@@ -39,6 +42,8 @@ const int kStrip = 25;       // the band height
 const int kRounds = 11;
 const double kRoundSeconds = 0.06;  // each variant's share of a round, at least
 const int kPressRounds = 20;
+const size_t kFeltPages = 300;  // where a held arrow and a new page were felt
+const int kNewPageRounds = 5;
 // Where the pages go: a page the browser control makes itself, so that each
 // page holds the windows a navigated page holds ("Shell Embedding" with its
 // "Shell DocObject View") without a server.
@@ -406,6 +411,95 @@ PressResult PressTab(zrMDITabs& oTabs, HWND hClient, long lTab) {
     return result;
 }
 
+// A held scroll arrow as the system brings it: the cursor moves onto the
+// left arrow (WM_SETCURSOR over the band lights it and takes the capture),
+// the press comes to the MDI client under the capture and starts the
+// auto-repeat, and the button is held for a second with the queue running.
+// Every tick of the repeat timer is timed with the passes it runs.
+struct TickResult {
+    long lTicks;
+    double dPassesPerTick;
+    double dMsPerTick;  // median tick
+    std::vector<double> ms;
+};
+
+TickResult HoldScrollLeft(zrMDITabs& oTabs, HWND hClient, double dSeconds) {
+    const RECT r = Access::ScrollLeftRect(oTabs);
+    POINT pt = {(r.left + r.right) / 2 - 2, (r.top + r.bottom) / 2 - kStrip};
+    ClientToScreen(hClient, &pt);
+    SetCursorPos(pt.x, pt.y);
+    SendMessageW(hClient, WM_SETCURSOR, reinterpret_cast<WPARAM>(hClient),
+                 MAKELPARAM(HTNOWHERE, WM_MOUSEMOVE));
+    Pump();
+    TickResult result = {};
+    std::vector<double> ms;
+    long lPasses = 0;
+    {
+        PassCounter counter(hClient);
+        POINT ptClient = pt;
+        ScreenToClient(hClient, &ptClient);
+        SendMessageW(hClient, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ptClient.x, ptClient.y));
+        const double t0 = Now();
+        while (Now() - t0 < dSeconds) {
+            MSG msg;
+            if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+                continue;
+            }
+            const bool bTimer = msg.message == WM_TIMER && msg.hwnd == nullptr;
+            const long lBefore = counter.m_lPasses;
+            const int32_t lScroll = Access::Scroll(oTabs);
+            const double t1 = Now();
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+            // A tick of the repeat is a timer message that scrolled the row.
+            if (bTimer && Access::Scroll(oTabs) != lScroll) {
+                ms.push_back((Now() - t1) * 1e3);
+                lPasses += counter.m_lPasses - lBefore;
+            }
+        }
+        SendMessageW(hClient, WM_LBUTTONUP, 0, MAKELPARAM(ptClient.x, ptClient.y));
+        Pump();
+    }
+    result.lTicks = static_cast<long>(ms.size());
+    result.dPassesPerTick = ms.empty() ? 0.0 : static_cast<double>(lPasses) / ms.size();
+    result.dMsPerTick = Median(ms);
+    result.ms = ms;
+    return result;
+}
+
+// Enter in the address box, posted as the keyboard brings it, with the
+// address box holding an address: the program opens a new page. Timed
+// until the queue is empty, with the passes run and the moment the last of
+// them ended (when the band showed the new page).
+struct NewPageResult {
+    long lPasses;
+    double dMs;  // Enter to the end of the last pass
+    HWND hPage;
+};
+
+NewPageResult EnterNewPage(frmMain& oMain, HWND hClient) {
+    SetFocus(oMain.Text1);
+    SetWindowTextW(oMain.Text1, kPageUrl);
+    Pump();
+    NewPageResult result = {};
+    PassCounter counter(hClient);
+    const double t0 = Now();
+    double tLast = t0;
+    PostMessageW(oMain.Text1, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        const long lBefore = counter.m_lPasses;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+        if (counter.m_lPasses != lBefore) tLast = Now();
+    }
+    result.lPasses = counter.m_lPasses;
+    result.dMs = (tLast - t0) * 1e3;
+    result.hPage = reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0));
+    return result;
+}
+
 }  // namespace
 
 int main() {
@@ -444,7 +538,36 @@ int main() {
     std::vector<double> pressPasses;
     std::vector<frmWebBrowser*> pages;
 
+    TickResult tick = {};
+    NewPageResult newPage = {};
+    std::vector<double> newPageMs, newPagePasses;
     for (int k = 0; k < 3; ++k) {
+        if (k == 2) {
+            // At 300 pages: a held scroll arrow, then new pages from the
+            // address box, each as the user makes it.
+            const int32_t lStyle = oTabs.Style();
+            oTabs.Style(99);
+            while (pages.size() < kFeltPages) {
+                frmWebBrowser* pPage = oMain.NewPage(kPageUrl);
+                SetWindowTextW(pPage->hWnd(), PageTitle(static_cast<int>(pages.size())).c_str());
+                pages.push_back(pPage);
+                if (pages.size() % 50 == 0) Pump();
+            }
+            Pump();
+            oTabs.Style(lStyle);
+            Access::Redraw(oTabs);
+            Pump();
+            tick = HoldScrollLeft(oTabs, hClient, 1.0);
+            for (int r = 0; r < kNewPageRounds; ++r) {
+                NewPageResult n = EnterNewPage(oMain, hClient);
+                newPageMs.push_back(n.dMs);
+                newPagePasses.push_back(static_cast<double>(n.lPasses));
+                frmWebBrowser* pPage = frmWebBrowser::FromHandle(n.hPage);
+                if (pPage) pages.push_back(pPage);
+            }
+            newPage.dMs = Median(newPageMs);
+            newPage.lPasses = static_cast<long>(Median(newPagePasses));
+        }
         // The pages open with the band not drawn (an unknown style paints
         // nothing), so that opening 1,000 of them takes seconds, not minutes.
         const int32_t lStyle = oTabs.Style();
@@ -545,6 +668,12 @@ int main() {
     std::printf("program draw pass vs floor at 20 pages: %.2f\n", Median(qFloor20));
     std::printf("draw pass with icons vs without icons at 20 pages: %.2f\n", Median(qIcons20));
     std::printf("tab press to band drawn at 20 pages: %ld passes, %.1f ms\n", press.lPasses, press.dMs);
+    std::printf("held scroll arrow at 300 pages: %ld steps in 1 s, a step's milliseconds %s\n",
+                tick.lTicks, Spread(tick.ms).c_str());
+    std::printf("new page at 300 pages over %d pages: passes %s, milliseconds %s\n", kNewPageRounds,
+                Spread(newPagePasses).c_str(), Spread(newPageMs).c_str());
+    std::printf("scroll tick at 300 pages: %.0f passes, %.1f ms\n", tick.dPassesPerTick, tick.dMsPerTick);
+    std::printf("new page at 300 pages: %ld passes, %.1f ms\n", newPage.lPasses, newPage.dMs);
     std::printf("draw pass vs system tab control at 100 tabs: %.2f\n", Median(qSystem100));
     std::printf("draw pass growth 100 -> 1000 tabs: %.2f\n", dOurs[1] > 0 ? dOurs[2] / dOurs[1] : 0.0);
     std::fflush(stdout);

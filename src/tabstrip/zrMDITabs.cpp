@@ -19,13 +19,15 @@ namespace {
 // The client's lists end with the two messages that make the band follow
 // the pages: the deferred draw the control posts to itself (Before) and
 // WM_PARENTNOTIFY, which tells of every window made or destroyed under the
-// client, whatever made or destroyed it (After).
+// client, whatever made or destroyed it (After), and WM_MDICREATE in both,
+// around which a new page is made with the band held still.
 const std::initializer_list<int32_t> kClientBefore = {WM_NCCALCSIZE, WM_WINDOWPOSCHANGING,
-                                                      WM_WINDOWPOSCHANGED, WM_GETOBJECT};
+                                                      WM_WINDOWPOSCHANGED, WM_GETOBJECT,
+                                                      WM_MDICREATE};
 const std::initializer_list<int32_t> kClientAfter = {WM_MDIACTIVATE, WM_SETCURSOR, WM_MOUSEMOVE,
                                                      WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP,
                                                      WM_SYSCOLORCHANGE, WM_PARENTNOTIFY,
-                                                     WM_SETTINGCHANGE};
+                                                     WM_SETTINGCHANGE, WM_MDICREATE};
 const std::initializer_list<int32_t> kFrameAfter = {WM_NCPAINT, 0x00AE, WM_GETICON};
 const std::initializer_list<int32_t> kFrameBefore = {WM_ACTIVATE};
 

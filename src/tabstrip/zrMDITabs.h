@@ -139,12 +139,18 @@ private:
     // --- subclass handlers ---
     void OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnFrameActivate(int32_t wParam);
+    void OnClientPosChanged(int32_t lParam);
     void OnSysColorChange();
     void OnSettingChange(int32_t wParam);
     void CallClientOrigWndProc(int32_t* lReturn, int32_t uMsg, int32_t wParam, int32_t lParam);
     void OnSetCursor(int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnParentNotify(int32_t wParam);
     void OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn);
+    // Around WM_MDICREATE: the client's redraw off and the passes held while
+    // the system makes the page, then one repaint and one pass.
+    void BeginPageCreation();
+    void EndPageCreation();
+    void RepaintShownPages();
     // Asks for one draw after the messages now queued: the pages changed, or
     // are about to, in ways no listed message reports when it is over. A
     // burst of requests costs one draw. A change that is finished
@@ -266,6 +272,8 @@ private:
     bool m_bDeferredWanted = false;    // ... and no pass has shown the change yet
     bool m_bChangeInProgress = false;  // ... which only the deferred draw can show
     int m_lRedrawHold = 0;             // sequences running with the client's redraw off
+    int m_lCreating = 0;               // WM_MDICREATE being handled (nested)
+    bool m_bCreationSuspended = false; // ... with the client's redraw switched off for it
     long m_lPassCount = 0;  // draw passes run, for tests and benchmarks
     std::shared_ptr<CTimer> m_oTimer;
 

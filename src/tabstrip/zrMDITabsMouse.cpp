@@ -237,18 +237,22 @@ void zrMDITabs::OnClientLButtonDown() {
     TakeCapture();
     m_oMouse.m_lPressedButton = c;
     m_oMouse.m_lHotButton = c;
+    // A step draws the band in its pressed look; without one it is drawn here.
+    bool bStepped = false;
     if (c == kScrollLeftButton) {
         if (CanScrollLeft()) {
             ScrollLeft();
+            bStepped = true;
             if (m_oTimer) m_oTimer->Enabled(VARIANT_TRUE);
         }
     } else if (c == kScrollRightButton) {
         if (CanScrollRight()) {
             ScrollRight();
+            bStepped = true;
             if (m_oTimer) m_oTimer->Enabled(VARIANT_TRUE);
         }
     }
-    Redraw(m_hMDIClient);
+    if (!bStepped) Redraw(m_hMDIClient);
 }
 
 void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
@@ -298,16 +302,15 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
 }
 
 // Auto-repeat of a held scroll button; it follows the hot button, so the
-// ticks pause while the cursor is off the button.
+// ticks pause while the cursor is off the button. Each step is one pass:
+// the scroll draws the band.
 void zrMDITabs::m_oTimer_Timer() {
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
         if (CanScrollLeft() && m_oMouse.m_lHotButton == kScrollLeftButton) {
             ScrollLeft();
-            Redraw(m_hMDIClient);
         } else if (CanScrollRight() && m_oMouse.m_lHotButton == kScrollRightButton) {
             ScrollRight();
-            Redraw(m_hMDIClient);
         }
     } catch (...) {
         ReportCurrentException(L"zrMDITabs");

@@ -5,6 +5,7 @@
 
 #include "ErrorReport.h"
 #include "MdiClient.h"
+#include "Owners.h"
 
 #include <cstddef>
 #include <cstring>
@@ -35,10 +36,14 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
         }
         switch (*uMsg) {
             case WM_ACTIVATE: OnFrameActivate(*wParam); break;
-            case WM_WINDOWPOSCHANGING:
-            case WM_WINDOWPOSCHANGED: Redraw(m_hMDIClient); break;
+            case WM_WINDOWPOSCHANGING: Redraw(m_hMDIClient); break;
+            case WM_WINDOWPOSCHANGED:
+                OnClientPosChanged(*lParam);
+                Redraw(m_hMDIClient);
+                break;
             case WM_NCCALCSIZE: OnNcCalcSize(bHandled, lReturn, *wParam, *lParam); break;
             case WM_GETOBJECT: OnGetObject(bHandled, lReturn, *wParam, *lParam); break;
+            case WM_MDICREATE: BeginPageCreation(); break;
             default: break;
         }
     } catch (...) {
@@ -66,9 +71,11 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
             case WM_LBUTTONUP:
             case WM_RBUTTONUP: OnClientButtonUp(uMsg); break;
             case WM_PARENTNOTIFY: OnParentNotify(wParam); break;
+            case WM_MDICREATE: EndPageCreation(); break;
             case WM_NCPAINT:
                 // The frame's message, handed to the MDI client's previous procedure.
                 CallClientOrigWndProc(lReturn, WM_NCPAINT, wParam, lParam);
+                m_oPainter.WantBorder();
                 Redraw(m_hMDIClient);
                 break;
             case WM_GETICON:
@@ -106,6 +113,14 @@ void zrMDITabs::OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t w
     std::memcpy(pParams, &ncp, sizeof(ncp));
     *bHandled = VARIANT_TRUE;
     *lReturn = WVR_VALIDRECTS;
+}
+
+// The client moved, or its frame changed: the border is drawn again (a new
+// size alone is seen by the pass itself).
+void zrMDITabs::OnClientPosChanged(int32_t lParam) {
+    const auto* pPos = reinterpret_cast<const WINDOWPOS*>(static_cast<intptr_t>(lParam));
+    if (!pPos || !(pPos->flags & SWP_NOMOVE) || (pPos->flags & SWP_FRAMECHANGED))
+        m_oPainter.WantBorder();
 }
 
 void zrMDITabs::OnFrameActivate(int32_t wParam) {
@@ -178,6 +193,61 @@ void zrMDITabs::OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn) {
     m_bRedrawPosted = false;
     m_bChangeInProgress = false;
     if (m_bDeferredWanted) Redraw(m_hMDIClient);
+}
+
+// While WM_MDICREATE makes a page, the system restores the page maximised
+// before it, makes the new one and activates it, painting and sending the
+// messages that ask for a draw on the way: a pass then would show a band
+// with the new tab and the old page marked active, and the restored page's
+// frame would show on the screen. So the client's redraw is off and no pass
+// runs until the page is made; then the client and its pages are repainted
+// and the band is drawn, once. A WM_MDICREATE inside another changes
+// nothing, and neither does one while the client is not shown (its redraw
+// is off already, or it is hidden).
+void zrMDITabs::BeginPageCreation() {
+    if (m_lCreating++ > 0) return;
+    m_bCreationSuspended = IsWindowVisible(m_hMDIClient) != FALSE;
+    HoldRedraw();
+    if (m_bCreationSuspended) mdi::SetRedraw(m_hMDIClient, false);
+}
+
+void zrMDITabs::EndPageCreation() {
+    if (m_lCreating == 0 || --m_lCreating > 0) return;
+    if (m_bCreationSuspended) {
+        mdi::SetRedraw(m_hMDIClient, true);
+        RepaintShownPages();
+    }
+    ReleaseRedraw();
+    // The page is made: this pass shows it, and the draw its creation
+    // asked for is not needed after it.
+    m_bChangeInProgress = false;
+    Redraw(m_hMDIClient);
+}
+
+// Repaints at once what shows of the client after its redraw was off: its
+// own background and, from the top of the order down, each page that shows
+// past the ones above it, frame and all. Pages under a maximised one (or
+// under others that cover them) are not painted for nothing.
+void zrMDITabs::RepaintShownPages() {
+    RedrawWindow(m_hMDIClient, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
+    RECT rcClient = {};
+    GetClientRect(m_hMDIClient, &rcClient);
+    OwnedRegion oShown(CreateRectRgnIndirect(&rcClient));  // what no page above covers
+    OwnedRegion oPage(CreateRectRgn(0, 0, 0, 0));
+    OwnedRegion oPart(CreateRectRgn(0, 0, 0, 0));
+    if (!oShown || !oPage || !oPart) return;
+    for (HWND h = GetWindow(m_hMDIClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(h)) continue;
+        RECT rc = {};
+        GetWindowRect(h, &rc);
+        MapWindowPoints(HWND_DESKTOP, m_hMDIClient, reinterpret_cast<POINT*>(&rc), 2);
+        SetRectRgn(oPage.Get(), rc.left, rc.top, rc.right, rc.bottom);
+        if (CombineRgn(oPart.Get(), oShown.Get(), oPage.Get(), RGN_AND) == NULLREGION) continue;
+        RedrawWindow(h, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        if (CombineRgn(oShown.Get(), oShown.Get(), oPage.Get(), RGN_DIFF) == NULLREGION) break;
+    }
 }
 
 // A window made under the MDI client may be a new page; a window about to be

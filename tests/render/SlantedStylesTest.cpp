@@ -334,6 +334,8 @@ TEST_P(SlantedTest, EndPixelsOfTheSlopeAndTheBorder) {
         DeleteObject(hBrush);
         ReleaseDC(m_hClient, hdc);
     }
+    // The border is drawn again once the window's frame is painted.
+    RedrawWindow(m_hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
     Draw();
     const RECT r = Tab(1);
     const int L = r.left, T = r.top, B = r.bottom;

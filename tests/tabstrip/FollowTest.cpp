@@ -4,7 +4,6 @@
 #include "MdiFrameTest.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -50,11 +49,15 @@ protected:
 
 TEST_F(FollowTest, EveryPathThatChangesThePagesIsFollowed) {
     const HINSTANCE hInst = GetModuleHandleW(nullptr);
+    // Every path that changes what the band shows costs one pass, once the
+    // system has finished; the tile and the cascade move the pages and keep
+    // them and the active one, and cost none.
     const struct {
         const char* sPath;
+        long lPasses;
         std::function<void()> act;
     } cases[] = {
-        {"WM_MDICREATE",
+        {"WM_MDICREATE", 1,
          [this, hInst] {
              MDICREATESTRUCTW mcs = {};
              mcs.szClass = kTestPageClass;
@@ -64,20 +67,20 @@ TEST_F(FollowTest, EveryPathThatChangesThePagesIsFollowed) {
              mcs.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
              SendMessageW(m_hClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs));
          }},
-        {"CreateMDIWindow", [this] { OpenPage(L"by CreateMDIWindow"); }},
-        {"CreateWindowEx with WS_EX_MDICHILD",
+        {"CreateMDIWindow", 1, [this] { OpenPage(L"by CreateMDIWindow"); }},
+        {"CreateWindowEx with WS_EX_MDICHILD", 1,
          [this, hInst] {
              CreateWindowExW(WS_EX_MDICHILD, kTestPageClass, L"by CreateWindowEx",
                              WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, 200,
                              150, m_hClient, nullptr, hInst, nullptr);
          }},
-        {"WM_MDIDESTROY of the active page",
+        {"WM_MDIDESTROY of the active page", 1,
          [this] {
              SendMessageW(m_hClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(ActiveChild()), 0);
          }},
-        {"WM_CLOSE to the active page",
+        {"WM_CLOSE to the active page", 1,
          [this] { SendMessageW(ActiveChild(), WM_CLOSE, 0, 0); }},
-        {"DestroyWindow of a background page",
+        {"DestroyWindow of a background page", 1,
          [this] {
              for (HWND h : Pages())
                  if (h != ActiveChild()) {
@@ -85,11 +88,11 @@ TEST_F(FollowTest, EveryPathThatChangesThePagesIsFollowed) {
                      break;
                  }
          }},
-        {"WM_MDINEXT", [this] { SendMessageW(m_hClient, WM_MDINEXT, 0, 0); }},
-        {"WM_MDINEXT backwards", [this] { SendMessageW(m_hClient, WM_MDINEXT, 0, 1); }},
-        {"Ctrl+F6 (SC_NEXTWINDOW to the active page)",
+        {"WM_MDINEXT", 1, [this] { SendMessageW(m_hClient, WM_MDINEXT, 0, 0); }},
+        {"WM_MDINEXT backwards", 1, [this] { SendMessageW(m_hClient, WM_MDINEXT, 0, 1); }},
+        {"Ctrl+F6 (SC_NEXTWINDOW to the active page)", 1,
          [this] { SendMessageW(ActiveChild(), WM_SYSCOMMAND, SC_NEXTWINDOW, 0); }},
-        {"WM_MDIMAXIMIZE of a background page",
+        {"WM_MDIMAXIMIZE of a background page", 1,
          [this] {
              for (HWND h : Pages())
                  if (h != ActiveChild()) {
@@ -97,13 +100,13 @@ TEST_F(FollowTest, EveryPathThatChangesThePagesIsFollowed) {
                      break;
                  }
          }},
-        {"WM_MDIRESTORE",
+        {"WM_MDIRESTORE", 1,
          [this] {
              SendMessageW(m_hClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(ActiveChild()), 0);
          }},
-        {"WM_MDITILE", [this] { SendMessageW(m_hClient, WM_MDITILE, MDITILE_VERTICAL, 0); }},
-        {"WM_MDICASCADE", [this] { SendMessageW(m_hClient, WM_MDICASCADE, 0, 0); }},
-        {"a page activated as by a click (WM_CHILDACTIVATE)",
+        {"WM_MDITILE", 0, [this] { SendMessageW(m_hClient, WM_MDITILE, MDITILE_VERTICAL, 0); }},
+        {"WM_MDICASCADE", 0, [this] { SendMessageW(m_hClient, WM_MDICASCADE, 0, 0); }},
+        {"a page activated as by a click (WM_CHILDACTIVATE)", 1,
          [this] {
              for (HWND h : Pages())
                  if (h != ActiveChild()) {
@@ -122,8 +125,7 @@ TEST_F(FollowTest, EveryPathThatChangesThePagesIsFollowed) {
         c.act();
         Settle();
         ExpectBandFollows(c.sPath);
-        std::printf("draw passes for %s: %ld\n", c.sPath,
-                    Access::PassCount(*m_tabs.Get()) - nPassesBefore);
+        EXPECT_EQ(c.lPasses, Access::PassCount(*m_tabs.Get()) - nPassesBefore) << "draw passes";
         // Each path really changed something, or the check above proves
         // nothing (the tile, cascade and restore keep the pages and the
         // active one, and are checked for not losing the band).
@@ -209,8 +211,7 @@ TEST_F(FollowTest, TabPressCostsTheSequencesOwnPasses) {
     ExpectBandFollows("after the press");
     EXPECT_EQ(m_hPages[0], ActiveChild());
     const long nPasses = Access::PassCount(*m_tabs.Get()) - nBefore;
-    std::printf("draw passes for a press on a tab: %ld\n", nPasses);
-    EXPECT_LE(nPasses, 2);
+    EXPECT_EQ(1, nPasses) << "draw passes for a press on a tab and its release";
 }
 
 }  // namespace

@@ -116,4 +116,5 @@ struct zrMDITabsTestAccess {
     static size_t KeptTabIcons(T& o) { return o.m_oPainter.KeptTabIcons(); }
     static size_t KeptCaptionWidths(T& o) { return o.m_oPainter.KeptCaptionWidths(); }
     static size_t KeptTabFonts(T& o) { return o.m_oPainter.KeptTabFonts(); }
+    static size_t KeptGlyphFonts(T& o) { return o.m_oPainter.KeptGlyphFonts(); }
 };

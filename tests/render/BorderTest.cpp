@@ -1,0 +1,140 @@
+// The border down the MDI client window's sides and along its bottom is
+// drawn on the window itself, where nothing else paints. A pass draws it
+// when the window's frame needs it: the frame was painted, the window moved
+// or changed size, the colours were set (a style, the system's colours), or
+// what the border is drawn in changed (the middle colour of the slanted
+// styles follows the active tab). Any other pass leaves it as it is. A mark
+// put on the border shows whether a pass drew it; where it did, the border
+// has the look's colours.
+#include "RenderExpect.h"
+
+#include <functional>
+
+namespace {
+
+const COLORREF kMark = RGB(255, 0, 255);
+
+class BorderTest : public RenderTest {
+public:
+    // What the cases below do to the fixture.
+    using RenderTest::Activate;
+    using RenderTest::Draw;
+    using RenderTest::m_hClient;
+    using RenderTest::m_hFrame;
+    using RenderTest::m_tabs;
+    using RenderTest::MouseAt;
+    using RenderTest::MouseOffBand;
+    std::vector<HWND> m_hChildren;
+
+protected:
+    void Open(int32_t lStyle) {
+        CreateFrame(640, 300);
+        LoadControl(lStyle);
+        for (const wchar_t* s : {L"First", L"Second", L"Third"}) m_hChildren.push_back(NewChild(s));
+        Activate(m_hChildren[2]);
+        Draw();
+    }
+    // Where the mark goes: the outer and the middle column of the left
+    // side, the outer column of the right side and the bottom row.
+    struct Spot {
+        int x, y;
+    };
+    std::vector<Spot> Spots() {
+        const int y = WindowHeight() / 2;
+        return {{0, y}, {1, y}, {W() - 1, y}, {W() / 2, WindowHeight() - 1}};
+    }
+    void Mark() {
+        HDC hdc = GetWindowDC(m_hClient);
+        for (const Spot& s : Spots()) SetPixel(hdc, s.x, s.y, kMark);
+        ReleaseDC(m_hClient, hdc);
+        GdiFlush();
+        for (const Spot& s : Spots()) ASSERT_PX(WinPx(s.x, s.y), kMark);
+    }
+    // The colour-table entry of the tab of window h.
+    COLORREF Own(HWND h) {
+        const int32_t k = Access::ColorIndex(*m_tabs.Get()).Item(TabIndex(h));
+        return static_cast<COLORREF>(Access::Colors(*m_tabs.Get())[k - 1]);
+    }
+    // The slanted styles' border at the spots, with middle colour M.
+    std::vector<COLORREF> SlantedBorder(COLORREF M) {
+        return {Sys(COLOR_BTNSHADOW), M, Sys(COLOR_BTNSHADOW), Sys(COLOR_BTNSHADOW)};
+    }
+};
+
+struct BorderCase {
+    const char* sWhat;
+    int32_t lStyle;
+    std::function<void(BorderTest&)> act;  // ends with the band drawn
+    bool bDrawn;
+};
+
+void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.sWhat; }
+
+class BorderCaseTest : public BorderTest, public ::testing::WithParamInterface<BorderCase> {};
+
+TEST_P(BorderCaseTest, DrawnOnlyWhenTheFrameNeedsIt) {
+    const BorderCase& c = GetParam();
+    Open(c.lStyle);
+    Mark();
+    c.act(*this);
+    PumpMessages();
+    const std::vector<Spot> spots = Spots();
+    // What the border is at the end, for a case that draws it.
+    const HWND hActive = ActiveChild();
+    const COLORREF M = Access::StyleValue(*m_tabs.Get()) == 3 ? Own(hActive) : Sys(COLOR_BTNHIGHLIGHT);
+    const std::vector<COLORREF> border = SlantedBorder(M);
+    for (size_t i = 0; i < spots.size(); ++i) {
+        const COLORREF want = c.bDrawn ? border[i] : kMark;
+        EXPECT_PX(WinPx(spots[i].x, spots[i].y), want) << c.sWhat << ", at " << spots[i].x << ","
+                                                       << spots[i].y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, BorderCaseTest,
+    ::testing::Values(
+        BorderCase{"a pass with nothing changed", 4, [](BorderTest& t) { t.Draw(); }, false},
+        BorderCase{"a scroll of the row", 4,
+                   [](BorderTest& t) {
+                       Access::Scroll(*t.m_tabs.Get()) = 0;
+                       t.Draw();
+                   },
+                   false},
+        BorderCase{"a lit button", 4,
+                   [](BorderTest& t) {
+                       t.MouseAt(Access::CloseRect(*t.m_tabs.Get()), WM_MOUSEMOVE);
+                       t.MouseOffBand(WM_MOUSEMOVE);
+                   },
+                   false},
+        BorderCase{"another active page in style 4", 4,
+                   [](BorderTest& t) { t.Activate(t.m_hChildren[0]); }, false},
+        BorderCase{"a caption changed", 4,
+                   [](BorderTest& t) {
+                       SetWindowTextW(t.m_hChildren[1], L"Renamed");
+                       PumpMessages(30);
+                   },
+                   false},
+        BorderCase{"the frame's non-client area painted", 4,
+                   [](BorderTest& t) {
+                       RedrawWindow(t.m_hFrame, nullptr, nullptr,
+                                    RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+                   },
+                   true},
+        BorderCase{"the window resized", 4,
+                   [](BorderTest& t) {
+                       SetWindowPos(t.m_hFrame, nullptr, 0, 0, 600, 320,
+                                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                   },
+                   true},
+        BorderCase{"the style set", 4, [](BorderTest& t) { t.m_tabs->Style(3); }, true},
+        BorderCase{"the system's colours changed", 4,
+                   [](BorderTest& t) {
+                       SendMessageW(t.m_hClient, WM_SYSCOLORCHANGE, 0, 0);
+                       t.Draw();
+                   },
+                   true},
+        BorderCase{"another active page in style 3 (the middle colour follows it)", 3,
+                   [](BorderTest& t) { t.Activate(t.m_hChildren[0]); }, true}),
+    [](const ::testing::TestParamInfo<BorderCase>& i) { return "Case" + std::to_string(i.index); });
+
+}  // namespace
