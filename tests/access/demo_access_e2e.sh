@@ -13,6 +13,7 @@ probe="$2"
 : "${DISPLAY:?DISPLAY is not set}"
 : "${WINEPREFIX:?WINEPREFIX is not set}"
 export WINEDEBUG="${WINEDEBUG:--all}"
+. "$(dirname "$0")/../common/swallowed-faults.sh"
 
 failures=0
 log=""
@@ -37,7 +38,7 @@ stop_demo() {
         pid=""
     fi
 }
-trap 'stop_demo; [ -n "$log" ] && rm -f "$log" "$log.ev"' EXIT INT TERM
+trap 'stop_demo; rm -f "$SEH_TRACE"; [ -n "$log" ] && rm -f "$log" "$log.ev"' EXIT INT TERM
 
 # start_demo ARGS...: the demo at the top left of the screen, once it logged
 # its first state.
@@ -46,7 +47,7 @@ start_demo() {
     [ -n "$log" ] && rm -f "$log" "$log.ev"
     log=$(mktemp /tmp/tabdemo-access-XXXXXX)
     wlog="Z:$(echo "$log" | tr '/' '\\')"
-    wine "$demo" "$@" "log=$wlog" </dev/null >/dev/null 2>&1 &
+    WINEDEBUG=$SEH_DEBUG wine "$demo" "$@" "log=$wlog" </dev/null >/dev/null 2>>"$SEH_TRACE" &
     pid=$!
     i=0
     while ! grep -q ' state ' "$log" 2>/dev/null; do
@@ -352,6 +353,8 @@ kill -0 "$pid" 2>/dev/null && pass "the demo is still running" || fail "the demo
 frame=TabDemoFrame
 stop_demo
 
+stop_demo
+check_swallowed_faults
 if [ $failures -gt 0 ]; then
     echo "$failures check(s) failed"
     exit 1

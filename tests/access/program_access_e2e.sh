@@ -13,13 +13,14 @@ probe="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 : "${DISPLAY:?DISPLAY is not set}"
 : "${WINEPREFIX:?WINEPREFIX is not set}"
 export WINEDEBUG="${WINEDEBUG:--all}"
+. "$(dirname "$0")/../common/swallowed-faults.sh"
 
 failures=0
 pid=""
 evfile=$(mktemp /tmp/kivo-access-XXXXXX)
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    rm -f "$evfile"
+    rm -f "$evfile" "$SEH_TRACE"
 }
 trap cleanup EXIT INT TERM
 
@@ -53,7 +54,7 @@ move() {
 rest() { move "$1" "$2"; sleep 0.9; }
 
 cd "$(dirname "$program")" || exit 1
-wine "$(basename "$program")" </dev/null >/dev/null 2>&1 &
+WINEDEBUG=$SEH_DEBUG wine "$(basename "$program")" </dev/null >/dev/null 2>>"$SEH_TRACE" &
 pid=$!
 
 # The band is there once its page tab list holds the first page.
@@ -145,6 +146,7 @@ if alive; then fail "the program still runs after its page was closed"; else
     pid=""
 fi
 
+check_swallowed_faults
 if [ $failures -gt 0 ]; then
     echo "$failures check(s) failed"
     exit 1

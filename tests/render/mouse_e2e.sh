@@ -11,6 +11,7 @@ demo="$1"
 : "${DISPLAY:?DISPLAY is not set}"
 : "${WINEPREFIX:?WINEPREFIX is not set}"
 export WINEDEBUG="${WINEDEBUG:--all}"
+. "$(dirname "$0")/../common/swallowed-faults.sh"
 
 failures=0
 log=""
@@ -32,7 +33,7 @@ stop_demo() {
         pid=""
     fi
 }
-trap 'stop_demo; [ -n "$log" ] && rm -f "$log"' EXIT INT TERM
+trap 'stop_demo; rm -f "$SEH_TRACE"; [ -n "$log" ] && rm -f "$log"' EXIT INT TERM
 
 # start_demo ARGS...: starts the demo at the top left of the screen and waits
 # for its first state line.
@@ -41,7 +42,7 @@ start_demo() {
     [ -n "$log" ] && rm -f "$log"
     log=$(mktemp /tmp/tabdemo-e2e-XXXXXX)
     wlog="Z:$(echo "$log" | tr '/' '\\')"
-    wine "$demo" "$@" x=0 y=0 w=640 h=300 "log=$wlog" </dev/null >/dev/null 2>&1 &
+    WINEDEBUG=$SEH_DEBUG wine "$demo" "$@" x=0 y=0 w=640 h=300 "log=$wlog" </dev/null >/dev/null 2>>"$SEH_TRACE" &
     pid=$!
     i=0
     while ! grep -q ' state ' "$log" 2>/dev/null; do
@@ -357,6 +358,8 @@ settle
 expect_field ptab 0 "the release ends the drag"
 stop_demo
 
+stop_demo
+check_swallowed_faults
 if [ $failures -gt 0 ]; then
     echo "$failures check(s) failed"
     exit 1

@@ -12,10 +12,14 @@ program="$1"
 : "${DISPLAY:?DISPLAY is not set}"
 : "${WINEPREFIX:?WINEPREFIX is not set}"
 export WINEDEBUG="${WINEDEBUG:--all}"
+. "$(dirname "$0")/../common/swallowed-faults.sh"
 
 pid=""
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    rm -f "$SEH_TRACE"
 }
 trap cleanup EXIT INT TERM
 
@@ -41,7 +45,7 @@ find_band() {
 }
 
 cd "$(dirname "$program")" || exit 1
-wine "$(basename "$program")" </dev/null >/dev/null 2>&1 &
+WINEDEBUG=$SEH_DEBUG wine "$(basename "$program")" </dev/null >/dev/null 2>>"$SEH_TRACE" &
 pid=$!
 
 i=0
@@ -90,3 +94,6 @@ if alive; then
 fi
 pid=""
 echo "ok: a click on the close button closed the page and ended the program"
+
+check_swallowed_faults
+[ $failures -eq 0 ] || exit 1
