@@ -81,6 +81,11 @@ check "$(f_name "$(item 2)")|$(f_name "$(item 3)")|$(f_name "$(item 4)")" "ÂêëÂ∑
     "the three buttons are named in the interface's language"
 children=$(probe tree | grep -c '^child ')
 check "$children" 2 "the client object has the page tab list and the page window as children"
+# Another process asks for a page window of the program's page class with no
+# page behind it: refused, the one page stays (and nothing faults, checked
+# with the trace at the end).
+check "$(probe mdicreate KivoPageForm | tail -1)" "created 0 children 1" \
+    "a page window asked for from another process without its page is refused"
 # A click on the tab makes sure the band shows its page as the active one.
 xdotool mousemove "$tx" "$ty" click 1
 sleep 0.5
