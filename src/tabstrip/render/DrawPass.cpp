@@ -96,8 +96,10 @@ bool zrMDITabs::OnActiveTabChanged(const CBandLook& oLook, const CBandPass& p) {
     return true;
 }
 
+// The row surface follows the row down as well as up (with room to spare
+// either way, so that a tab more or less keeps it).
 void zrMDITabs::SizeTabSurface() {
-    m_oTabDC->Width(m_oLayout.TabRect(m_oTabs.Count()).right + 10);
+    m_oTabDC->FitWidth(m_oLayout.TabRect(m_oTabs.Count()).right + 10);
     m_oTabDC->Height(m_lStripHeight);
 }
 
