@@ -22,6 +22,7 @@
 #include <windows.h>
 #include <ocidl.h>
 #include <olectl.h>
+#include <oleacc.h>
 #include <wrl/client.h>
 
 #include <cstdint>
@@ -214,6 +215,7 @@ private:
     void BandDrawn();
     // WM_GETOBJECT on the MDI client: the client and window objects.
     void OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
+    IAccessible* KeptAccessible(int32_t lObjectId);  // the answer to WM_GETOBJECT, or nullptr
     // Where the last draw put the tab row in the band (window coordinates),
     // for the MDI client's window rectangle rcWindow.
     RECT RowArea(const RECT& rcWindow);
@@ -314,6 +316,9 @@ private:
     std::unique_ptr<CTabToolTip> m_oToolTip;
     std::shared_ptr<CTabBandLink> m_oBandLink;
     std::unique_ptr<CTabStripWinEvents> m_oWinEvents;
+    // The one client and one window object that every WM_GETOBJECT gets.
+    Microsoft::WRL::ComPtr<IAccessible> m_oClientAccessible;
+    Microsoft::WRL::ComPtr<IAccessible> m_oWindowAccessible;
 
     // The control's own design-time font (Tahoma 8.25 pt), the default of Font.
     Microsoft::WRL::ComPtr<IFontDisp> m_oOwnFont;

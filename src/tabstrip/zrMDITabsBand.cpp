@@ -186,6 +186,8 @@ void zrMDITabs::CreateBandHelpers() {
 // CO_E_OBJNOTCONNECTED from now on.
 void zrMDITabs::DestroyBandHelpers() {
     if (m_oBandLink) m_oBandLink->Cut();
+    m_oClientAccessible.Reset();
+    m_oWindowAccessible.Reset();
     m_oBandLink.reset();
     m_oWinEvents.reset();
     m_oToolTip.reset();
@@ -215,17 +217,28 @@ void zrMDITabs::BandDrawn() {
 // is left to the window's own procedure.
 void zrMDITabs::OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam,
                             int32_t lParam) {
-    if (!m_oBandLink || !m_oBandLink->Band()) return;
-    Microsoft::WRL::ComPtr<IAccessible> pObject;
-    if (lParam == static_cast<int32_t>(OBJID_CLIENT)) {
-        pObject = AdoptNew<IAccessible>(CTabStripAccessible::New(m_oBandLink));
-    } else if (lParam == static_cast<int32_t>(OBJID_WINDOW)) {
-        pObject = AdoptNew<IAccessible>(CBandWindowAccessible::New(m_oBandLink));
-    }
+    IAccessible* pObject = KeptAccessible(lParam);
     if (!pObject) return;
-    const LRESULT lResult =
-        LresultFromObject(IID_IAccessible, static_cast<WPARAM>(wParam), pObject.Get());
+    const LRESULT lResult = LresultFromObject(IID_IAccessible, static_cast<WPARAM>(wParam), pObject);
     if (lResult <= 0) return;  // an error: the standard object answers instead
     *bHandled = VARIANT_TRUE;
     *lReturn = static_cast<int32_t>(lResult);
+}
+
+// The band keeps one object per kind while it runs and answers every request
+// with it: an answer that no reader claims keeps its object alive in the
+// system, which would otherwise hold one more object for every such request.
+IAccessible* zrMDITabs::KeptAccessible(int32_t lObjectId) {
+    if (!m_oBandLink || !m_oBandLink->Band()) return nullptr;
+    if (lObjectId == static_cast<int32_t>(OBJID_CLIENT)) {
+        if (!m_oClientAccessible)
+            m_oClientAccessible = AdoptNew<IAccessible>(CTabStripAccessible::New(m_oBandLink));
+        return m_oClientAccessible.Get();
+    }
+    if (lObjectId == static_cast<int32_t>(OBJID_WINDOW)) {
+        if (!m_oWindowAccessible)
+            m_oWindowAccessible = AdoptNew<IAccessible>(CBandWindowAccessible::New(m_oBandLink));
+        return m_oWindowAccessible.Get();
+    }
+    return nullptr;
 }
