@@ -64,6 +64,26 @@ INSTANTIATE_TEST_SUITE_P(Steps, KeyboardStepCase,
                                            StepCase{'B', false, 'A'},   // first to last
                                            StepCase{'A', false, 'C'}, StepCase{'C', false, 'B'}));
 
+// The active MDI child is a window without a tab (not a page): a step
+// forward goes to the first tab, a step back to the last, in the order of
+// the tabs.
+TEST_F(KeyboardStepTest, FromAChildThatIsNotAPageToTheFirstOrLastTab) {
+    const wchar_t kToolClass[] = L"TabStripTestToolWindow";
+    RegisterTestClass(kToolClass, DefMDIChildProcW);
+    for (bool bForward : {true, false}) {
+        SCOPED_TRACE(bForward ? "forward" : "back");
+        HWND hTool = NewChild(L"tool", kToolClass);
+        Activate(hTool);
+        Access::Redraw(*m_tabs.Get());
+        ASSERT_EQ(TabHandles(), (std::vector<HWND>{m_b, m_c, m_a})) << "the tool window has no tab";
+        m_tabs->ActivateNextTab(bForward);
+        PumpMessages();
+        EXPECT_EQ(ActiveChild(), bForward ? m_b : m_a);
+        DestroyWindow(hTool);
+        PumpMessages();
+    }
+}
+
 // A step reads which page is active, then runs the activation sequence of a
 // press on the tab it goes to, whose closing draw reads the active page.
 TEST_F(KeyboardStepTest, RunsTheActivationSequence) {
