@@ -1,7 +1,8 @@
 # The two commands of the README:
 #   make run    install what is missing, build, start the program under Wine
 #   make test   install what is missing, build, run the whole test suite
-# Also: make build, make prefix, make bench, make soak, make clean.
+# Also: make build, make prefix, make bench, make soak, make clean, and
+# make run DPI=144 (the program at another display scale).
 #
 # The output is kept short: the build shows its progress on one line and
 # every compiler message (build/build.log has the rest), the Wine prefixes
@@ -17,6 +18,13 @@ PREFIX := $(abspath $(BUILD))/wineprefix
 # program's windows.
 DESKTOP_PREFIX := $(abspath $(BUILD))/wineprefix-desktop
 WINE_ENV := WINEPREFIX=$(PREFIX)
+# The tests at other display scales (125, 150 and 200 %) run in copies of the
+# tests' prefix at those DPIs. `make run DPI=144` runs the program at one.
+SCALED_DPIS := 120 144 192
+DPI ?=
+# The program under a high-contrast black scheme runs in a copy of the
+# tests' prefix with that scheme's colours in its registry.
+HCBLACK_COLORS := tests/render/hcblack-colors.reg
 
 .PHONY: all setup configure build prefix run test soak bench clean
 
@@ -37,15 +45,24 @@ build: configure
 
 prefix: setup
 	@sh scripts/wineprefix.sh $(PREFIX)
+	@for d in $(SCALED_DPIS); do \
+	    sh scripts/wineprefix.sh --dpi $$d --from $(PREFIX) $(PREFIX)-$${d}dpi || exit 1; \
+	done
+	@sh scripts/wineprefix.sh --colors $(HCBLACK_COLORS) --from $(PREFIX) $(PREFIX)-hcblack
 
 # On a desktop (DISPLAY set) the program gets the managed prefix; without a
 # display it runs in a virtual X server, where no window manager runs, in the
-# tests' prefix.
+# tests' prefix. With DPI=N it runs in a copy of that prefix at N dpi.
 run: build
 	@if [ -n "$$DISPLAY" ]; then \
-	    p="$(DESKTOP_PREFIX)"; sh scripts/wineprefix.sh --desktop "$$p" || exit 1; \
+	    p="$(DESKTOP_PREFIX)"; k=--desktop; \
 	else \
-	    p="$(PREFIX)"; sh scripts/wineprefix.sh "$$p" || exit 1; \
+	    p="$(PREFIX)"; k=; \
+	fi; \
+	sh scripts/wineprefix.sh $$k "$$p" || exit 1; \
+	if [ -n "$(DPI)" ]; then \
+	    sh scripts/wineprefix.sh $$k --dpi $(DPI) --from "$$p" "$$p-$(DPI)dpi" || exit 1; \
+	    p="$$p-$(DPI)dpi"; \
 	fi; \
 	echo "run: $(BUILD)/bin/KivoCrm.exe"; \
 	WINEPREFIX="$$p" sh scripts/with-display.sh sh scripts/wine-run.sh $(BUILD)/bin/KivoCrm.exe

@@ -4,10 +4,13 @@
 //   tabdemo [STYLE|all] [CHILDREN] [icons|noicons] [max] [log=FILE]
 //           [x=N] [y=N] [w=N] [h=N]
 //
-// STYLE is 0..4 (default 4); "all" opens five frames stacked on the screen,
-// styles 0 to 4 from the top, as wide as the screen unless w= is given. The events of the control and every change of
+// STYLE is one of the looks' styles, 0..4 today (default 4); "all" opens one
+// frame per look stacked on the screen, style 0 at the top, as wide as the
+// screen unless w= is given. The events of the control and every change of
 // its layout and mouse state are written to FILE (default: standard output).
 #include "frmDemo.h"
+
+#include "CBandLook.h"
 
 #include <windows.h>
 #include <shellapi.h>
@@ -71,8 +74,8 @@ int WINAPI WinMain(HINSTANCE hInst, HINSTANCE, LPSTR, int) {
     frmDemo::RegisterClasses(hInst);
     std::vector<std::unique_ptr<frmDemo>> frames;
     if (bAll) {
-        const int h = GetSystemMetrics(SM_CYSCREEN) / 5;
-        for (int lStyle = 0; lStyle <= 4; ++lStyle) {
+        const int h = GetSystemMetrics(SM_CYSCREEN) / render::LookCount();
+        for (int lStyle = 0; lStyle < render::LookCount(); ++lStyle) {
             DemoOptions o = options;
             o.lStyle = lStyle;
             o.x = 0;

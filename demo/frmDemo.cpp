@@ -119,6 +119,12 @@ LRESULT frmDemo::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam == kStateTimer) OnTimer();
         return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        // The system tells top-level windows only; the band listens on the
+        // MDI client.
+        SendMessageW(m_hClient, uMsg, wParam, lParam);
+        return DefFrameProcW(m_hWnd, m_hClient, uMsg, wParam, lParam);
     case WM_DESTROY:
         OnDestroy();
         return 0;
@@ -168,8 +174,8 @@ void frmDemo::OpenPages() {
         SendMessageW(m_hClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(m_hPages.back()), 0);
 }
 
-// Pages 1, 4, 7...: a small icon; 2, 5, 8...: a large one only; the others
-// none, so that all three ways to a tab icon show.
+// Pages 1, 4, 7...: a small icon of their own; 2, 5, 8...: a large one only;
+// the others the program's page icon, so that every way to a tab icon shows.
 void frmDemo::SetPageIcon(HWND hPage, int i) {
     const COLORREF clr = RGB(60 + (i * 47) % 180, 90 + (i * 31) % 150, 200 - (i * 23) % 150);
     if (i % 3 == 1) {
@@ -179,6 +185,7 @@ void frmDemo::SetPageIcon(HWND hPage, int i) {
     } else if (i % 3 == 2) {
         HICON hBig = MakeIcon(32, clr);
         m_hIcons.push_back(hBig);
+        SendMessageW(hPage, WM_SETICON, ICON_SMALL, 0);
         SendMessageW(hPage, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hBig));
     }
 }

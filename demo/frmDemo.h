@@ -15,7 +15,7 @@
 #include <vector>
 
 struct DemoOptions {
-    int lStyle = 4;       // 0..4
+    int lStyle = 4;       // a style of the look table
     int lChildren = 3;    // document windows to open
     bool bIcons = true;   // DrawIcons, and icons on some of the windows
     bool bMaximize = false;

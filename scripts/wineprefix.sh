@@ -1,5 +1,5 @@
 #!/bin/sh
-# wineprefix.sh [--desktop] DIR
+# wineprefix.sh [--desktop] [--dpi N] [--colors REGFILE] [--from READY_DIR] DIR
 # Creates a Wine prefix for the program (never the user's own): 32-bit, no
 # crash debugger (a crash ends the process at once instead of waiting in
 # winedbg), and the faces the program asks for. By default the X11 windows
@@ -7,22 +7,73 @@
 # Windows, which the tests rely on; with --desktop the desktop's window
 # manager manages them (task-bar entry, window switching, activation), as a
 # person running the program expects.
+# --dpi N sets the system's dots per inch (LogPixels in HKCU\Control
+# Panel\Desktop; 96 without it): every process of the prefix gets that DPI,
+# with its fonts and system metrics at that scale. --from READY_DIR makes
+# the prefix as a copy of that ready prefix of the same kind (about a
+# second instead of fifteen) and applies the options on top of the copy.
+# --colors REGFILE imports the colours of a colour scheme from a registry
+# file (HKCU\Control Panel\Colors, which every process reads at its start).
 set -e
 kind=test
-if [ "$1" = "--desktop" ]; then kind=desktop; shift; fi
+dpi=""
+from=""
+colors=""
+while :; do
+    case "$1" in
+    --desktop) kind=desktop; shift ;;
+    --dpi) dpi="$2"; shift 2 ;;
+    --from) from="$2"; shift 2 ;;
+    --colors) colors="$2"; shift 2 ;;
+    *) break ;;
+    esac
+done
 prefix="$1"
-: "${prefix:?usage: wineprefix.sh [--desktop] DIR}"
+: "${prefix:?usage: wineprefix.sh [--desktop] [--dpi N] [--colors REGFILE] [--from READY_DIR] DIR}"
+# Wine takes only an absolute WINEPREFIX.
+case "$prefix" in /*) ;; *) prefix="$PWD/$prefix" ;; esac
 # Bump this when the set-up below changes: an older prefix is made anew.
 version=4
-if [ "$(cat "$prefix/.ready" 2>/dev/null)" = "$version $kind" ]; then
+ready="$version $kind${dpi:+ dpi=$dpi}"
+if [ -n "$colors" ]; then ready="$ready colors=$(cksum <"$colors" | cut -d' ' -f1)"; fi
+if [ "$(cat "$prefix/.ready" 2>/dev/null)" = "$ready" ]; then
     exit 0
+fi
+if [ -n "$from" ] && [ "$(cat "$from/.ready" 2>/dev/null)" != "$version $kind" ]; then
+    echo "prefix: $from is not a ready $kind prefix" >&2
+    exit 1
 fi
 # Only ever remove what is recognisably an older prefix of ours.
 if [ -d "$prefix/drive_c" ] && [ -e "$prefix/.ready" ]; then
     rm -rf "$prefix"
 fi
-echo "prefix: making the Wine prefix $prefix (about 15 s)"
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all
+
+# What the options set over a made prefix; then the prefix is marked ready.
+finish() {
+    if [ -n "$dpi" ]; then
+        echo "prefix: $dpi dots per inch"
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+    fi
+    if [ -n "$colors" ]; then
+        echo "prefix: the colours of $(basename "$colors")"
+        wine regedit /S "$(winepath -w "$colors" 2>/dev/null)" >/dev/null 2>&1
+    fi
+    # The registry reaches the disk when the prefix's wineserver ends.
+    wineserver -w
+    echo "$ready" > "$prefix/.ready"
+    echo "prefix: ready"
+}
+
+if [ -n "$from" ]; then
+    echo "prefix: making the Wine prefix $prefix as a copy of $from"
+    mkdir -p "$prefix"
+    cp -a "$from/." "$prefix/"
+    rm -f "$prefix/.ready"
+    finish
+    exit 0
+fi
+echo "prefix: making the Wine prefix $prefix (about 15 s)"
 # The mono and gecko installers would ask questions; we need neither.
 WINEDLLOVERRIDES="mscoree,mshtml=" wineboot -i >/dev/null 2>&1
 echo "prefix: settings and fonts"
@@ -63,6 +114,4 @@ for face in "DejaVu Sans Condensed" "DejaVu Sans Condensed Bold" "Liberation San
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
         /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
 done
-wineserver -w
-echo "$version $kind" > "$prefix/.ready"
-echo "prefix: ready"
+finish

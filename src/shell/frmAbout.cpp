@@ -2,6 +2,7 @@
 #include "frmAbout.h"
 
 #include "AboutResources.h"
+#include "Dpi.h"
 #include "Twips.h"
 
 #include <vector>
@@ -13,6 +14,14 @@ namespace {
 // Client area of the box, in twips.
 const int kClientWidth = 5355;
 const int kClientHeight = 3540;
+
+// The picture's box (its place is that of Image1), and the picture drawn
+// at the box's size at each scale: 53, 66, 80 and 106 pixels.
+const int kPictureLeft = 120, kPictureTop = 600, kPictureSize = 795;
+const std::vector<DrawnPicture> kPictures = {{53, IDR_ABOUT_PICTURE},
+                                             {66, IDR_ABOUT_PICTURE_66},
+                                             {80, IDR_ABOUT_PICTURE_80},
+                                             {106, IDR_ABOUT_PICTURE_106}};
 
 const wchar_t kCredit1[] = L"Tabs drawn over MDI.";
 const wchar_t kCredit2[] = L"Subclassing and drawing.";
@@ -199,8 +208,10 @@ HFONT frmAbout::MakeFont(const wchar_t* sFace, double dPoints) {
 
 void frmAbout::LoadPicture() {
     m_oPicture.Reset();
+    const DrawnPicture& oDrawn = SharpPicture(kPictures, TwipsToPixelsX(kPictureSize));
+    m_lPictureSize = oDrawn.lSize;
     HMODULE hModule = GetModuleHandleW(nullptr);
-    HRSRC hRes = FindResourceW(hModule, MAKEINTRESOURCEW(IDR_ABOUT_PICTURE), L"JPEG");
+    HRSRC hRes = FindResourceW(hModule, MAKEINTRESOURCEW(oDrawn.nId), L"JPEG");
     if (!hRes) return;
     DWORD cb = SizeofResource(hModule, hRes);
     const void* pData = LockResource(LoadResource(hModule, hRes));
@@ -240,23 +251,29 @@ void frmAbout::OnPaint() {
         OLE_YSIZE_HIMETRIC hmHeight = 0;
         m_oPicture->get_Width(&hmWidth);
         m_oPicture->get_Height(&hmHeight);
-        m_oPicture->Render(hDC, TwipsToPixelsX(120), TwipsToPixelsY(600), TwipsToPixelsX(795),
-                           TwipsToPixelsY(795), 0, hmHeight, hmWidth, -hmHeight, nullptr);
+        // At its own size, in the middle of its box: the same place and
+        // size wherever the scale has a picture of its own.
+        int lBox = TwipsToPixelsX(kPictureSize);
+        int x = TwipsToPixelsX(kPictureLeft) + (lBox - m_lPictureSize) / 2;
+        int y = TwipsToPixelsY(kPictureTop) + (lBox - m_lPictureSize) / 2;
+        m_oPicture->Render(hDC, x, y, m_lPictureSize, m_lPictureSize, 0, hmHeight, hmWidth,
+                           -hmHeight, nullptr);
     }
-    // The etched separator: a shadow line with a white line below it.
-    {
-        OwnedPen oShadow(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
-        SelectInDC select(hDC, oShadow.Get());
-        MoveToEx(hDC, TwipsToPixelsX(-120), TwipsToPixelsY(2520), nullptr);
-        LineTo(hDC, TwipsToPixelsX(7080), TwipsToPixelsY(2520));
-    }
-    {
-        OwnedPen oWhite(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
-        SelectInDC select(hDC, oWhite.Get());
-        MoveToEx(hDC, 0, TwipsToPixelsY(2535), nullptr);
-        LineTo(hDC, TwipsToPixelsX(7080), TwipsToPixelsY(2535));
-    }
+    // The etched separator: a shadow line with a white line below it, each
+    // as wide as a line is at this scale.
+    DrawSeparatorLine(hDC, GetSysColor(COLOR_BTNSHADOW), TwipsToPixelsX(-120),
+                      TwipsToPixelsY(2520));
+    DrawSeparatorLine(hDC, RGB(255, 255, 255), 0, TwipsToPixelsY(2535));
     EndPaint(m_hWnd, &ps);
+}
+
+void frmAbout::DrawSeparatorLine(HDC hDC, COLORREF clr, int lLeft, int lTop) {
+    OwnedPen oPen(CreatePen(PS_SOLID, 1, clr));
+    SelectInDC select(hDC, oPen.Get());
+    for (int i = 0; i < SystemScale().LineWidth(); ++i) {
+        MoveToEx(hDC, lLeft, lTop + i, nullptr);
+        LineTo(hDC, TwipsToPixelsX(7080), lTop + i);
+    }
 }
 
 void frmAbout::OnNcDestroy() {

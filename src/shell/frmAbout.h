@@ -62,6 +62,7 @@ private:
                     int lLeft, int lTop, int lWidth, int lHeight, HFONT hFont);
     HFONT MakeFont(const wchar_t* sFace, double dPoints);
     void LoadPicture();
+    static void DrawSeparatorLine(HDC hDC, COLORREF clr, int lLeft, int lTop);
 
     HWND m_hWnd = nullptr;
     bool m_bModal = false;
@@ -70,4 +71,5 @@ private:
     OwnedFont m_oFontTahoma;
     OwnedFont m_oFontVerdana;
     Microsoft::WRL::ComPtr<IPicture> m_oPicture;
+    int m_lPictureSize = 0;  // pixels, across and down
 };

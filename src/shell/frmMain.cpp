@@ -3,6 +3,7 @@
 #include "frmMain.h"
 
 #include "AppError.h"
+#include "Dpi.h"
 #include "ShellErrors.h"
 #include "ShellResources.h"
 #include "SkinLibrary.h"
@@ -11,6 +12,7 @@
 #include "frmWebBrowser.h"
 
 #include <functional>
+#include <vector>
 
 #ifndef KIVO_START_URL
 #define KIVO_START_URL "http://crm.example.com:8080/?SID=7A3F09C2E41B5D86&SNumber=5D8E21B07FA4C3E9"
@@ -36,6 +38,10 @@ const int kImage1Size = 240;
 const int kText1Left = 255;
 const int kCommand1Top = 90, kCommand1Width = 1095, kCommand1Height = 375;
 const int kGap = 75;
+// The toolbar's pictures, 24 pixels at 96 dpi, drawn at each scale's size.
+const int kToolbarPicture96 = 24;
+const std::vector<DrawnPicture> kToolbarPictures = {
+    {24, IDB_TOOLBAR1}, {30, IDB_TOOLBAR1_30}, {36, IDB_TOOLBAR1_36}, {48, IDB_TOOLBAR1_48}};
 
 const UINT_PTR kSubclassId = 1;
 
@@ -207,6 +213,10 @@ LRESULT frmMain::OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         Unload();
         return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+        PassOnToChildren(uMsg, wParam, lParam);
+        break;
     case WM_DESTROY:
         OnDestroy();
         break;
@@ -244,10 +254,13 @@ void frmMain::CreateToolbar1() {
     if (!Toolbar1) return;
     SendMessageW(Toolbar1, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
 
-    ImageList1 = ImageList_Create(24, 24, ILC_COLOR24 | ILC_MASK, 8, 0);
+    // The pictures drawn for the system's scale, at their own size.
+    const DrawnPicture& oPictures =
+        SharpPicture(kToolbarPictures, SystemScale().Scale(kToolbarPicture96));
+    ImageList1 = ImageList_Create(oPictures.lSize, oPictures.lSize, ILC_COLOR24 | ILC_MASK, 8, 0);
     for (int i = 0; i < 8; ++i) {
         OwnedBitmap oBitmap(static_cast<HBITMAP>(
-            LoadImageW(hInst, MAKEINTRESOURCEW(IDB_TOOLBAR1 + i), IMAGE_BITMAP, 0, 0, 0)));
+            LoadImageW(hInst, MAKEINTRESOURCEW(oPictures.nId + i), IMAGE_BITMAP, 0, 0, 0)));
         if (oBitmap) ImageList_AddMasked(ImageList1, oBitmap.Get(), RGB(255, 0, 255));
     }
     SendMessageW(Toolbar1, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(ImageList1));
@@ -304,8 +317,10 @@ void frmMain::CreateToolbar2() {
                                Toolbar2, nullptr, hInst, nullptr);
     if (!Command1 || !Picture1) return;
 
+    // The icon holds an image at the image control's size at each scale.
+    const int lIcon = TwipsToPixelsX(kImage1Size);
     m_oAddressIcon.Reset(static_cast<HICON>(
-        LoadImageW(hInst, MAKEINTRESOURCEW(IDI_ADDRESS), IMAGE_ICON, 16, 16, 0)));
+        LoadImageW(hInst, MAKEINTRESOURCEW(IDI_ADDRESS), IMAGE_ICON, lIcon, lIcon, 0)));
     Image1 = CreateWindowExW(0, L"Static", nullptr, WS_CHILD | WS_VISIBLE | SS_ICON, 0, 0,
                              TwipsToPixelsX(kImage1Size), TwipsToPixelsY(kImage1Size), Picture1,
                              nullptr, hInst, nullptr);
@@ -346,6 +361,7 @@ void frmMain::CreateMDIClient() {
 // defaults.
 void frmMain::CreateHostedControls() {
     m_oTabsSite = std::make_unique<zrMDITabsSite>(m_hWnd, true);
+    m_oTabsSite->SetAboutBox([] { frmAbout::Instance().ShowModeless(); });
     Microsoft::WRL::ComPtr<zrMDITabs> oTabs = zrMDITabs::Create(m_oTabsSite.get());
     zrMDITabs1 = oTabs.Get();
     m_oTabsSite->LoadControl(*zrMDITabs1.Get());
@@ -393,6 +409,20 @@ LRESULT frmMain::OnCommand(WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     return DefFrameProcW(m_hWnd, m_hMDIClient, WM_COMMAND, wParam, lParam);
+}
+
+// The system tells top-level windows only of a change of colours or
+// settings: the MDI client (which holds the tab strip's band), the toolbars
+// (the common controls keep the colours they draw with) and the address
+// box's parent hear of it from here; after a change of colours they are
+// painted again.
+void frmMain::PassOnToChildren(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    for (HWND hChild : {m_hMDIClient, Toolbar1, Toolbar2, Picture1}) {
+        if (!hChild) continue;
+        SendMessageW(hChild, uMsg, wParam, lParam);
+        if (uMsg == WM_SYSCOLORCHANGE)
+            RedrawWindow(hChild, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
 }
 
 void frmMain::Unload() {

@@ -113,6 +113,7 @@ private:
     LRESULT OnCommand(WPARAM wParam, LPARAM lParam);
     void OnDestroy();
     void OnNcDestroy();
+    void PassOnToChildren(UINT uMsg, WPARAM wParam, LPARAM lParam);
 
     // --- keyboard (frmMainKeyboard.cpp) ---
     bool TranslateFrameKey(const MSG& msg);

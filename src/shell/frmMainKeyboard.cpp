@@ -2,6 +2,7 @@
 // keys that step through the pages and the keys that go to the address box).
 #include "frmMain.h"
 
+#include "MdiClient.h"
 #include "ShellErrors.h"
 #include "frmAbout.h"
 #include "frmWebBrowser.h"
@@ -17,7 +18,7 @@ bool frmMain::PreTranslateMessage(MSG* pMsg) {
     if (TranslateFrameKey(*pMsg)) return true;
     if (m_hMDIClient && TranslateMDISysAccel(m_hMDIClient, pMsg)) return true;
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && m_hMDIClient) {
-        HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
+        HWND hActive = mdi::ActiveChild(m_hMDIClient);
         frmWebBrowser* pPage = frmWebBrowser::FromHandle(hActive);
         if (pPage && IsChild(hActive, pMsg->hwnd)) return pPage->TranslateAcceleratorMessage(pMsg);
     }

@@ -1,5 +1,6 @@
 // IzrMDITabsContainer: the services a host form gives the tab strip control
-// (run-mode flag, host window, change notification, the control's extent),
+// (run-mode flag, host window, change notification, the control's extent,
+// its about box),
 // and CPropertyBag, the store of the control's saved properties.
 #pragma once
 
@@ -52,6 +53,8 @@ public:
     // The control sets its own size. A container raises the control's resize
     // only when the extent really changes, so this cannot recurse forever.
     virtual void SetExtent(int32_t lWidth, int32_t lHeight) = 0;
+    // Shows the control's about box (the control's About method), modeless.
+    virtual void ShowAbout() = 0;
 
 protected:
     ~IzrMDITabsContainer() = default;

@@ -5,8 +5,7 @@
 #include "AppError.h"
 #include "Owners.h"
 #include "Twips.h"
-#include "CTabStripWinEvents.h"
-#include "CTabToolTip.h"
+#include "CBandReaders.h"
 
 #include <stdexcept>
 
@@ -23,15 +22,10 @@ const std::initializer_list<int32_t> kClientBefore = {WM_NCCALCSIZE, WM_WINDOWPO
                                                       WM_WINDOWPOSCHANGED, WM_GETOBJECT};
 const std::initializer_list<int32_t> kClientAfter = {WM_MDIACTIVATE, WM_SETCURSOR, WM_MOUSEMOVE,
                                                      WM_LBUTTONDOWN, WM_LBUTTONUP, WM_RBUTTONUP,
-                                                     WM_SYSCOLORCHANGE, WM_PARENTNOTIFY};
+                                                     WM_SYSCOLORCHANGE, WM_PARENTNOTIFY,
+                                                     WM_SETTINGCHANGE};
 const std::initializer_list<int32_t> kFrameAfter = {WM_NCPAINT, 0x00AE, WM_GETICON};
 const std::initializer_list<int32_t> kFrameBefore = {WM_ACTIVATE};
-
-// The tab colour table: colour number n is entry n - 1.
-const int32_t kTabColors[8] = {
-    RGB(138, 168, 228), RGB(255, 219, 117), RGB(189, 205, 159), RGB(240, 158, 159),
-    RGB(186, 166, 225), RGB(154, 191, 180), RGB(247, 182, 131), RGB(216, 171, 192),
-};
 
 const int32_t kDefaultStyle = 4;
 
@@ -140,7 +134,7 @@ zrMDITabs::~zrMDITabs() {
 }
 
 void zrMDITabs::UserControl_Initialize() {
-    // The control's own design-time font and the default tab picture.
+    // The control's own design-time font.
     FONTDESC fd = {};
     fd.cbSizeofstruct = sizeof(fd);
     fd.lpstrName = const_cast<LPOLESTR>(L"Tahoma");
@@ -148,73 +142,10 @@ void zrMDITabs::UserControl_Initialize() {
     fd.sWeight = FW_NORMAL;
     fd.sCharset = 0;
     OleCreateFontIndirect(&fd, IID_IFontDisp, reinterpret_cast<void**>(m_oOwnFont.GetAddressOf()));
-    CreateDefaultPicture();
 
     m_lStripHeight = 25;
     m_bDrawIcons = true;
-    for (int i = 0; i < 8; ++i) m_lColors[i] = kTabColors[i];
     SetStyleColors();
-}
-
-// The default tab picture: a 15 x 13, 24-bit bitmap of a small document
-// window (frame, title bar with two buttons, white page).
-void zrMDITabs::CreateDefaultPicture() {
-    static const char* const kRows[13] = {
-        "KKKKKKKKKKKKKKK",
-        "KBBBBBBBBBBBBBK",
-        "KBBBBBBBBWWBWWK",
-        "KKKKKKKKKKKKKKK",
-        "KWWWWWWWWWWWWWK",
-        "KWGGGGGGGGGGGWK",
-        "KWWWWWWWWWWWWWK",
-        "KWGGGGGGGGWWWWK",
-        "KWWWWWWWWWWWWWK",
-        "KWGGGGGGGGGGGWK",
-        "KWWWWWWWWWWWWWK",
-        "KWWWWWWWWWWWWWK",
-        "KKKKKKKKKKKKKKK",
-    };
-    const int w = 15, h = 13;
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = w;
-    bmi.bmiHeader.biHeight = -h;  // top-down
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 24;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    HBITMAP hBmp = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    if (!hBmp || !pBits) {
-        if (hBmp) DeleteObject(hBmp);
-        return;
-    }
-    const int stride = (w * 3 + 3) & ~3;
-    auto* pRow = static_cast<BYTE*>(pBits);
-    for (int y = 0; y < h; ++y, pRow += stride) {
-        for (int x = 0; x < w; ++x) {
-            COLORREF c;
-            switch (kRows[y][x]) {
-                case 'K': c = RGB(64, 64, 64); break;
-                case 'B': c = RGB(10, 36, 106); break;
-                case 'G': c = RGB(160, 160, 160); break;
-                default: c = RGB(255, 255, 255); break;
-            }
-            pRow[x * 3 + 0] = GetBValue(c);
-            pRow[x * 3 + 1] = GetGValue(c);
-            pRow[x * 3 + 2] = GetRValue(c);
-        }
-    }
-    GdiFlush();
-    PICTDESC pd = {};
-    pd.cbSizeofstruct = sizeof(pd);
-    pd.picType = PICTYPE_BITMAP;
-    pd.bmp.hbitmap = hBmp;
-    pd.bmp.hpal = nullptr;
-    if (FAILED(OleCreatePictureIndirect(&pd, IID_IPictureDisp, TRUE,
-                                        reinterpret_cast<void**>(picDefault.GetAddressOf())))) {
-        DeleteObject(hBmp);
-        picDefault.Reset();
-    }
 }
 
 // ---------------------------------------------------------------------------
@@ -228,8 +159,7 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
     m_bDrawIcons = ReadBool(PropBag, L"DrawIcons", true);
 
     if (m_pContainer && m_pContainer->UserMode()) {
-        m_oMemDC = std::make_unique<CMemoryDC>();
-        m_oTabDC = std::make_unique<CMemoryDC>();
+        m_oPainter.CreateSurfaces();
         m_oClientSubclass = std::make_unique<CEasySubclass_v1>();
         m_oFrameSubclass = std::make_unique<CEasySubclass_v1>();
         m_oTimer = CTimer::Create();
@@ -289,9 +219,7 @@ void zrMDITabs::UserControl_Terminate() {
     IgnoringErrors([&] { m_oPageWatch.reset(); });
     IgnoringErrors([&] { m_oClientSubclass.reset(); });
     IgnoringErrors([&] { m_oFrameSubclass.reset(); });
-    IgnoringErrors([&] { m_oMemDC.reset(); });
-    IgnoringErrors([&] { m_oTabDC.reset(); });
-    IgnoringErrors([&] { ReleaseTabCaches(); });
+    IgnoringErrors([&] { m_oPainter.Release(); });
     IgnoringErrors([&] {
         // The registry keeps a running timer alive: stop it and drop the
         // handler before letting it go.
@@ -326,7 +254,7 @@ void zrMDITabs::ShowFocusRect(bool bValue) {
     if (m_pContainer) m_pContainer->PropertyChanged(L"ShowFocusRect");
 }
 
-// Any value is stored; only 0 to 4 select a style that paints.
+// Any value is stored; only the styles of the look table paint.
 void zrMDITabs::Style(int32_t lValue) {
     if (lValue != m_lStyle) {
         m_lStyle = lValue;
@@ -344,6 +272,15 @@ void zrMDITabs::Font(IFontDisp* oValue) {
         Redraw(m_hMDIClient);
     }
     if (m_pContainer) m_pContainer->PropertyChanged(L"Font");
+}
+
+// ---------------------------------------------------------------------------
+// Method
+// ---------------------------------------------------------------------------
+
+// The host's about box, shown modeless.
+void zrMDITabs::About() {
+    if (m_pContainer) m_pContainer->ShowAbout();
 }
 
 // ---------------------------------------------------------------------------
@@ -385,23 +322,4 @@ ULONG STDMETHODCALLTYPE zrMDITabs::Release() {
     LONG l = InterlockedDecrement(&m_lRefCount);
     if (l == 0) delete this;
     return static_cast<ULONG>(l);
-}
-
-HRESULT STDMETHODCALLTYPE zrMDITabs::GetTypeInfoCount(UINT* pctinfo) {
-    if (pctinfo) *pctinfo = 0;
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE zrMDITabs::GetTypeInfo(UINT, LCID, ITypeInfo** ppTInfo) {
-    if (ppTInfo) *ppTInfo = nullptr;
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE zrMDITabs::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) {
-    return E_NOTIMPL;
-}
-
-HRESULT STDMETHODCALLTYPE zrMDITabs::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*,
-                                            EXCEPINFO*, UINT*) {
-    return E_NOTIMPL;
 }

@@ -1,19 +1,19 @@
-// zrMDITabs: the tab strip control over the MDI client window: its state,
-// properties and persistence, its subclass handlers on the MDI client and
-// the frame, its mouse handling, its stepping through the pages from the
-// keyboard, and its events (IzrMDITabsEvents).
+// zrMDITabs: the tab strip control over the MDI client window: what ties
+// its parts together (the tab list, the layout, the painter, the band's
+// readers), its properties and persistence, its subclass handlers on the
+// MDI client and the frame, its mouse handling, its stepping through the
+// pages from the keyboard, and its events (IzrMDITabsEvents).
 #pragma once
 
+#include "BandButton.h"
 #include "CBandLayout.h"
-#include "CColorSlots.h"
+#include "CBandMouse.h"
+#include "CBandPainter.h"
 #include "CEasySubclass_v1.h"
 #include "CPageWatch.h"
-#include "CMemoryDC.h"
 #include "CTabList.h"
-#include "CCaptionWidthCache.h"
-#include "CFontCache.h"
-#include "CTabIconCache.h"
 #include "CTimer.h"
+#include "CNoDispatch.h"
 #include "ISubclassingSink.h"
 #include "ITabBand.h"
 #include "IzrMDITabsContainer.h"
@@ -22,7 +22,6 @@
 #include <windows.h>
 #include <ocidl.h>
 #include <olectl.h>
-#include <oleacc.h>
 #include <wrl/client.h>
 
 #include <cstdint>
@@ -30,13 +29,7 @@
 #include <string>
 #include <vector>
 
-class CTabBandLink;
-class CTabStripWinEvents;
-class CTabToolTip;
-namespace render {
-class CBandLook;
-struct CBandPass;
-}  // namespace render
+class CBandReaders;
 
 // The events of the control, raised synchronously; arguments by reference.
 class IzrMDITabsEvents {
@@ -49,7 +42,7 @@ protected:
     ~IzrMDITabsEvents() = default;
 };
 
-class zrMDITabs : public ISubclassingSink,
+class zrMDITabs : public CNoDispatch<ISubclassingSink>,
                   public modSystem::IFoundWindowSink,
                   public ITabBand,
                   private CTabList::ISink {
@@ -97,17 +90,10 @@ public:
     // --- events: one listener (or none) ---
     void SetEventSink(IzrMDITabsEvents* pEvents) { m_pEvents = pEvents; }
 
-    // --- IUnknown, IDispatch (not implemented), ISubclassingSink ---
+    // --- IUnknown, ISubclassingSink (IDispatch: CNoDispatch) ---
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
     ULONG STDMETHODCALLTYPE Release() override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* pctinfo) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT iTInfo, LCID lcid, ITypeInfo** ppTInfo) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* rgszNames, UINT cNames,
-                                            LCID lcid, DISPID* rgDispId) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID dispIdMember, REFIID riid, LCID lcid, WORD wFlags,
-                                     DISPPARAMS* pDispParams, VARIANT* pVarResult,
-                                     EXCEPINFO* pExcepInfo, UINT* puArgErr) override;
     HRESULT STDMETHODCALLTYPE After(int32_t* lReturn, int32_t hWnd, int32_t uMsg,
                                     int32_t wParam, int32_t lParam) override;
     HRESULT STDMETHODCALLTYPE Before(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t* hWnd,
@@ -141,11 +127,12 @@ private:
     static int32_t FromHwnd(HWND h) { return CTabList::FromHwnd(h); }
 
     void UserControl_Initialize();
-    void CreateDefaultPicture();
 
     // --- subclass handlers ---
     void OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnFrameActivate(int32_t wParam);
+    void OnSysColorChange();
+    void OnSettingChange(int32_t wParam);
     void CallClientOrigWndProc(int32_t* lReturn, int32_t uMsg, int32_t wParam, int32_t lParam);
     void OnSetCursor(int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnParentNotify(int32_t wParam);
@@ -191,6 +178,9 @@ private:
     POINT CursorInStrip() const;
     bool CanScrollLeft() const { return m_oLayout.CanScrollLeft(); }
     bool CanScrollRight() const { return m_oLayout.CanScrollRight(); }
+    // The numbers of the look of m_lStyle; those of the default style's
+    // look for a style that paints nothing.
+    const render::CBandLook::CNumbers& LookNumbers() const;
     void ScrollLeft();
     void ScrollRight();
     void ClampScroll();
@@ -215,7 +205,6 @@ private:
     void BandDrawn();
     // WM_GETOBJECT on the MDI client: the client and window objects.
     void OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
-    IAccessible* KeptAccessible(int32_t lObjectId);  // the answer to WM_GETOBJECT, or nullptr
     // Where the last draw put the tab row in the band (window coordinates),
     // for the MDI client's window rectangle rcWindow.
     RECT RowArea(const RECT& rcWindow);
@@ -225,53 +214,27 @@ private:
     void RaiseTabClick(int32_t hWnd, int16_t Button, int32_t X, int32_t Y);
     void RaiseColorChanged(int32_t& Color);
 
-    // ------------------------------------------------------------------
-    // Drawing (src/tabstrip/render/)
-    // ------------------------------------------------------------------
+    // --- drawing (zrMDITabsRedraw.cpp; the painter draws) ---
     // Draws the band in the look of m_lStyle; none draws nothing.
     void Redraw(HWND hWnd);
     void SetStyleColors();
-    // The one draw pass (render/Redraw.cpp): the shared steps below in
-    // their order, with the look's own steps between them.
+    // One pass of the painter over the band as it is now, in its two steps
+    // with ColorChanged between them when the active tab changed.
     void DrawPass(HWND hWnd, const render::CBandLook& oLook);
-    Microsoft::WRL::ComPtr<IPictureDisp> GetTabIcon(HWND hWnd);
-    // Steps shared by all looks (render/DrawPass.cpp).
-    HWND GetActiveChild(HWND hWnd);
-    void SizeWindowSurface(const RECT& rc);
-    long LayoutTabs(HWND hActive, int32_t lFirstLeft, int32_t lShared);
-    bool OnActiveTabChanged(const render::CBandLook& oLook, const render::CBandPass& p);
-    void SizeTabSurface();
-    bool IsTabVisible(long lTab, const RECT& rc);
-    void SetTabFont(bool bBold);
-    // The width and height of sCaption in the row surface's font, for the
-    // tab of window hTab.
-    int32_t CaptionWidth(HWND hTab, const std::wstring& sCaption);
-    int32_t CaptionHeight(HWND hTab, const std::wstring& sCaption);
-    void DrawCaptionAndIcon(long lTab, const std::wstring& sCaption);
-    void LayoutButtons(int32_t lWidth, const render::CBandLook& oLook);
-    void SetGlyphFont();
-    void DrawButtonGlyph(int32_t lButton, int32_t lGlyphColor, int32_t lHollowColor);
-    void ComposeBand(HDC hWindowDC, const RECT& rc, const render::CBandLook& oLook, bool bTabs);
-    // Lets the caches of the draw pass go of what they keep for windows that
-    // no longer have a tab; ReleaseTabCaches lets go of all of it.
-    void ForgetGoneTabs();
-    void ReleaseTabCaches();
-    // ------------------------------------------------------------------
-    // End of drawing section
-    // ------------------------------------------------------------------
+    // The band as the painter reads it for a pass.
+    render::CBandView View(HWND hWnd, HWND hActive, const render::CBandLook& oLook) const;
+    // ColorChanged for the new active tab of pass p; false when the pass
+    // must stop: the handler ended the control or its window, or changed
+    // the tab list (which a pass of its own has drawn then).
+    bool RaiseActiveTabChanged(const render::CBandPainter::CPass& p, HWND hWnd);
 
     // --- state ---
     LONG m_lRefCount = 1;
     IzrMDITabsContainer* m_pContainer = nullptr;
     IzrMDITabsEvents* m_pEvents = nullptr;
 
-    // What the draw pass keeps between passes (render/). Declared before the
-    // surfaces, so that it goes after them.
-    CTabIconCache m_oTabIcons;
-    CFontCache m_oTabFonts;          // the captions' fonts, on m_oTabDC
-    CFontCache m_oGlyphFonts;        // the buttons' symbol font, on m_oMemDC
-    CCaptionWidthCache m_oCaptionWidths;
-    Microsoft::WRL::ComPtr<IFontDisp> m_oGlyphFont;  // "Marlett", 7 points
+    // The surfaces, the caches and the band's colours.
+    render::CBandPainter m_oPainter;
 
     std::unique_ptr<CEasySubclass_v1> m_oClientSubclass;
     std::unique_ptr<CEasySubclass_v1> m_oFrameSubclass;
@@ -281,8 +244,6 @@ private:
     bool m_bChangeInProgress = false;  // ... which only the deferred draw can show
     int m_lRedrawHold = 0;             // sequences running with the client's redraw off
     long m_lPassCount = 0;  // draw passes run, for tests and benchmarks
-    std::unique_ptr<CMemoryDC> m_oMemDC;
-    std::unique_ptr<CMemoryDC> m_oTabDC;
     std::shared_ptr<CTimer> m_oTimer;
 
     HWND m_hMDIClient = nullptr;
@@ -291,20 +252,12 @@ private:
 
     CTabList m_oTabs{this};                  // the tabs: window and colour number
     KeyedCollection<int32_t> m_cFound;       // windows of the last enumeration
-    int32_t m_lColors[8] = {};
 
     // Where the last draw put the tabs and buttons, the scroll offset and
     // the active child of that draw.
     CBandLayout m_oLayout{m_oTabs};
 
-    int32_t m_lHotButton = 0;      // 0 none, 1 scroll left, 2 scroll right, 3 close
-    int32_t m_lPressedButton = 0;
-    int32_t m_lPressedTab = 0;
-    bool m_bDragHold = false;
-    POINT m_ptDragAnchor = {};
-
-    // Colour slots filled per style by SetStyleColors (OLE colours).
-    CColorSlots m_uSlots;
+    CBandMouse m_oMouse;  // the lit and held button, the pressed tab, the drag
 
     // Properties.
     Microsoft::WRL::ComPtr<IFontDisp> m_oFont;
@@ -312,16 +265,9 @@ private:
     bool m_bShowFocusRect = false;
     bool m_bDrawIcons = false;
 
-    // The band's tooltip, the link its accessible objects hold, its events.
-    std::unique_ptr<CTabToolTip> m_oToolTip;
-    std::shared_ptr<CTabBandLink> m_oBandLink;
-    std::unique_ptr<CTabStripWinEvents> m_oWinEvents;
-    // The one client and one window object that every WM_GETOBJECT gets.
-    Microsoft::WRL::ComPtr<IAccessible> m_oClientAccessible;
-    Microsoft::WRL::ComPtr<IAccessible> m_oWindowAccessible;
+    // The band's tooltip, accessible objects and events.
+    std::unique_ptr<CBandReaders> m_oReaders;
 
     // The control's own design-time font (Tahoma 8.25 pt), the default of Font.
     Microsoft::WRL::ComPtr<IFontDisp> m_oOwnFont;
-    // The default tab picture (a 15 x 13, 24-bit bitmap).
-    Microsoft::WRL::ComPtr<IPictureDisp> picDefault;
 };

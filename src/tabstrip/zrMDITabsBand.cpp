@@ -7,14 +7,8 @@
 #include "CBandLook.h"
 #include "Owners.h"
 
-#include "CBandWindowAccessible.h"
-#include "CTabBandLink.h"
-#include "CTabStripAccessible.h"
-#include "CTabStripWinEvents.h"
-#include "CTabToolTip.h"
+#include "CBandReaders.h"
 #include "ErrorReport.h"
-
-#include <oleacc.h>
 
 namespace {
 
@@ -95,7 +89,8 @@ bool zrMDITabs::FrameActive() { return m_bFrameActive; }
 // draw that found tabs.
 bool zrMDITabs::ScreenButtonRect(int32_t lButton, RECT& rc) {
     rc = RECT{};
-    if (lButton < 1 || lButton > 3 || m_oTabs.Count() == 0 || !render::LookOfStyle(m_lStyle))
+    if (lButton < kScrollLeftButton || lButton > kCloseButton || m_oTabs.Count() == 0 ||
+        !render::LookOfStyle(m_lStyle))
         return false;
     const RECT& rcButton = m_oLayout.ButtonRect(lButton);
     if (IsRectEmpty(&rcButton)) return false;
@@ -109,9 +104,9 @@ bool zrMDITabs::ScreenButtonRect(int32_t lButton, RECT& rc) {
 bool zrMDITabs::ButtonEnabled(int32_t lButton) {
     try {
         switch (lButton) {
-        case 1: return CanScrollLeft();
-        case 2: return CanScrollRight();
-        case 3: return m_oTabs.Count() > 0;
+        case kScrollLeftButton: return CanScrollLeft();
+        case kScrollRightButton: return CanScrollRight();
+        case kCloseButton: return m_oTabs.Count() > 0;
         default: return false;
         }
     } catch (...) {
@@ -125,7 +120,7 @@ bool zrMDITabs::ButtonEnabled(int32_t lButton) {
 bool zrMDITabs::SelectTab(long lTab) {
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
-        if (!m_oMemDC || lTab < 1 || lTab > m_oTabs.Count()) return false;
+        if (!m_oPainter.HasSurfaces() || lTab < 1 || lTab > m_oTabs.Count()) return false;
         if (!IsWindow(m_oTabs.Window(lTab))) return false;
         ActivateTab(lTab);
         return true;
@@ -138,18 +133,18 @@ bool zrMDITabs::SelectTab(long lTab) {
 bool zrMDITabs::PressButton(int32_t lButton) {
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
-        if (!m_oMemDC || m_oTabs.Count() == 0) return false;
+        if (!m_oPainter.HasSurfaces() || m_oTabs.Count() == 0) return false;
         DropVanishedTabs();
         switch (lButton) {
-        case 1:
+        case kScrollLeftButton:
             if (!CanScrollLeft()) return false;
             ScrollLeft();
             return true;
-        case 2:
+        case kScrollRightButton:
             if (!CanScrollRight()) return false;
             ScrollRight();
             return true;
-        case 3:
+        case kCloseButton:
             CloseActiveTab();
             Redraw(m_hMDIClient);
             return true;
@@ -165,80 +160,25 @@ bool zrMDITabs::PressButton(int32_t lButton) {
 // Hooks
 // ---------------------------------------------------------------------------
 
-// Neither the tooltip nor the accessibility is needed for the band to work:
-// if one cannot be made, the control goes on without it.
 void zrMDITabs::CreateBandHelpers() {
     try {
-        m_oBandLink = std::make_shared<CTabBandLink>(this);
-        m_oWinEvents = std::make_unique<CTabStripWinEvents>(m_oBandLink);
+        m_oReaders = std::make_unique<CBandReaders>(*this);
     } catch (...) {
-        m_oWinEvents.reset();
-        m_oBandLink.reset();
-    }
-    try {
-        m_oToolTip = std::make_unique<CTabToolTip>(*this);
-    } catch (...) {
-        m_oToolTip.reset();
+        m_oReaders.reset();  // the band works without its readers
     }
 }
 
-// Cuts the link first: objects that clients still hold answer
-// CO_E_OBJNOTCONNECTED from now on.
-void zrMDITabs::DestroyBandHelpers() {
-    if (m_oBandLink) m_oBandLink->Cut();
-    m_oClientAccessible.Reset();
-    m_oWindowAccessible.Reset();
-    m_oBandLink.reset();
-    m_oWinEvents.reset();
-    m_oToolTip.reset();
-}
+void zrMDITabs::DestroyBandHelpers() { m_oReaders.reset(); }
 
 void zrMDITabs::BandMouseSeen(int32_t uMsg) {
-    if (!m_oToolTip) return;
-    switch (uMsg) {
-    case WM_MOUSEMOVE: m_oToolTip->PointerMoved(); break;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK: m_oToolTip->Pressed(); break;
-    default: break;
-    }
+    if (m_oReaders) m_oReaders->MouseSeen(uMsg);
 }
 
 void zrMDITabs::BandDrawn() {
-    if (m_oToolTip) m_oToolTip->BandDrawn();
-    if (m_oWinEvents) m_oWinEvents->BandDrawn();
+    if (m_oReaders) m_oReaders->Drawn();
 }
 
-// The client object adds the page tab list; the window object leads hit
-// tests over the band to it. Any other object, or one that cannot be made,
-// is left to the window's own procedure.
 void zrMDITabs::OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam,
                             int32_t lParam) {
-    IAccessible* pObject = KeptAccessible(lParam);
-    if (!pObject) return;
-    const LRESULT lResult = LresultFromObject(IID_IAccessible, static_cast<WPARAM>(wParam), pObject);
-    if (lResult <= 0) return;  // an error: the standard object answers instead
-    *bHandled = VARIANT_TRUE;
-    *lReturn = static_cast<int32_t>(lResult);
-}
-
-// The band keeps one object per kind while it runs and answers every request
-// with it: an answer that no reader claims keeps its object alive in the
-// system, which would otherwise hold one more object for every such request.
-IAccessible* zrMDITabs::KeptAccessible(int32_t lObjectId) {
-    if (!m_oBandLink || !m_oBandLink->Band()) return nullptr;
-    if (lObjectId == static_cast<int32_t>(OBJID_CLIENT)) {
-        if (!m_oClientAccessible)
-            m_oClientAccessible = AdoptNew<IAccessible>(CTabStripAccessible::New(m_oBandLink));
-        return m_oClientAccessible.Get();
-    }
-    if (lObjectId == static_cast<int32_t>(OBJID_WINDOW)) {
-        if (!m_oWindowAccessible)
-            m_oWindowAccessible = AdoptNew<IAccessible>(CBandWindowAccessible::New(m_oBandLink));
-        return m_oWindowAccessible.Get();
-    }
-    return nullptr;
+    if (m_oReaders && m_oReaders->AnswerGetObject(wParam, lParam, *lReturn)) *bHandled = VARIANT_TRUE;
 }

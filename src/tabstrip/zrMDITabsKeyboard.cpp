@@ -2,6 +2,8 @@
 // the tabs.
 #include "zrMDITabs.h"
 
+#include "MdiClient.h"
+
 // Activates the page whose tab follows (bForward) or precedes the active
 // page's tab, wrapping at the ends, through the same activation sequence as
 // a press on that tab: the band, the host and the page then agree, and an
@@ -12,8 +14,7 @@ void zrMDITabs::ActivateNextTab(bool bForward) {
     SyncTabs();
     const long n = m_oTabs.Count();
     if (n == 0) return;
-    const long lActive =
-        m_oTabs.Position(reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0)));
+    const long lActive = m_oTabs.Position(mdi::ActiveChild(m_hMDIClient));
     long lNext;
     if (lActive == 0) {
         lNext = bForward ? 1 : n;

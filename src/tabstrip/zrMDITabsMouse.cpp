@@ -9,9 +9,6 @@
 
 namespace {
 
-const int32_t kScrollStep = 33;
-const int32_t kDragMargin = 3;  // drop targets just outside the first and last tab
-
 POINT CursorPos() {
     POINT pt = {};
     GetCursorPos(&pt);
@@ -49,15 +46,21 @@ void zrMDITabs::HitTest(int32_t& lButton, int32_t& lTab) {
     lTab = hit.lTab;
 }
 
+const render::CBandLook::CNumbers& zrMDITabs::LookNumbers() const {
+    const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
+    if (!pLook) pLook = render::LookOfStyle(4);
+    return pLook->Numbers();
+}
+
 void zrMDITabs::ScrollLeft() {
-    int32_t lScroll = m_oLayout.Scroll() - kScrollStep;
+    int32_t lScroll = m_oLayout.Scroll() - LookNumbers().lScrollStep;
     if (lScroll < 0) lScroll = 0;
     m_oLayout.SetScroll(lScroll);
     Redraw(m_hMDIClient);
 }
 
 void zrMDITabs::ScrollRight() {
-    m_oLayout.SetScroll(m_oLayout.Scroll() + kScrollStep);
+    m_oLayout.SetScroll(m_oLayout.Scroll() + LookNumbers().lScrollStep);
     ClampScroll();
     if (m_oLayout.Scroll() < 0) m_oLayout.SetScroll(0);
     Redraw(m_hMDIClient);
@@ -66,7 +69,7 @@ void zrMDITabs::ScrollRight() {
 void zrMDITabs::ClampScroll() {
     RECT rcWindow = {};
     GetWindowRect(m_hMDIClient, &rcWindow);
-    m_oLayout.ClampScroll(rcWindow.right - rcWindow.left);
+    m_oLayout.ClampScroll(rcWindow.right - rcWindow.left, LookNumbers().Reach());
 }
 
 // ---------------------------------------------------------------------------
@@ -78,17 +81,17 @@ void zrMDITabs::ClampScroll() {
 void zrMDITabs::MoveTab(long lFrom, long lTo) {
     const long lMoved = m_oTabs.Move(lFrom, lTo);
     if (lMoved == 0) return;
-    m_lPressedTab = lMoved;
+    m_oMouse.m_lPressedTab = lMoved;
     Redraw(m_hMDIClient);
-    m_bDragHold = true;
-    m_ptDragAnchor = CursorPos();
+    m_oMouse.m_bDragHold = true;
+    m_oMouse.m_ptDragAnchor = CursorPos();
 }
 
 // The colour passed with the ColorChanged that follows a click on a tab
 // with colour number k.
 int32_t zrMDITabs::ClickColorOf(int32_t k) {
     const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
-    return pLook ? pLook->ClickColor(m_lColors, k) : 0;
+    return pLook ? pLook->ClickColor(m_oPainter.Colors(), k) : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -108,23 +111,23 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
     switch (uMsg) {
         case WM_MOUSEMOVE:
             HitTest(c, t);
-            if (c == m_lHotButton) return;
-            if (m_lHotButton == 0) TakeCapture();
-            m_lHotButton = c;
+            if (c == m_oMouse.m_lHotButton) return;
+            if (m_oMouse.m_lHotButton == kNoButton) TakeCapture();
+            m_oMouse.m_lHotButton = c;
             Redraw(m_hMDIClient);
             break;
 
         case WM_LBUTTONDOWN:
             HitTest(c, t);
-            if (c > 0) {
-                if (m_lHotButton == 0) TakeCapture();
-                m_lPressedButton = c;
-                m_lHotButton = c;
+            if (c > kNoButton) {
+                if (m_oMouse.m_lHotButton == kNoButton) TakeCapture();
+                m_oMouse.m_lPressedButton = c;
+                m_oMouse.m_lHotButton = c;
                 Redraw(m_hMDIClient);
             } else if (t > 0) {
-                m_bDragHold = true;
-                m_lPressedTab = t;
-                m_ptDragAnchor = CursorPos();
+                m_oMouse.m_bDragHold = true;
+                m_oMouse.m_lPressedTab = t;
+                m_oMouse.m_ptDragAnchor = CursorPos();
                 TakeCapture();
                 ActivateTab(t);
             }
@@ -132,7 +135,7 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
 
         case WM_LBUTTONUP:
         case WM_RBUTTONUP: {
-            if (m_lPressedTab != 0) return;
+            if (m_oMouse.m_lPressedTab != 0) return;
             const int16_t iButton = uMsg == WM_LBUTTONUP ? 1 : 2;
             POINT pt = CursorPos();
             ScreenToClient(m_hMDIClient, &pt);
@@ -166,18 +169,18 @@ void zrMDITabs::OnClientMouseMove() {
     int32_t c = 0, t = 0;
     BandMouseSeen(WM_MOUSEMOVE);
     DropVanishedTabs();
-    if (m_lPressedTab > 0) {
+    if (m_oMouse.m_lPressedTab > 0) {
         HitTest(c, t);
         const POINT p = CursorPos();
-        if (m_bDragHold) {
-            if (t == m_lPressedTab) {
-                m_bDragHold = false;
+        if (m_oMouse.m_bDragHold) {
+            if (t == m_oMouse.m_lPressedTab) {
+                m_oMouse.m_bDragHold = false;
             } else {
-                const RECT& rcPressed = m_oLayout.TabRect(m_lPressedTab);
+                const RECT& rcPressed = m_oLayout.TabRect(m_oMouse.m_lPressedTab);
                 const int32_t w = rcPressed.right - rcPressed.left;
                 // |dx| <= w / 2, exactly
-                if (2 * std::abs(p.x - m_ptDragAnchor.x) <= w) return;
-                m_bDragHold = false;
+                if (2 * std::abs(p.x - m_oMouse.m_ptDragAnchor.x) <= w) return;
+                m_oMouse.m_bDragHold = false;
             }
         }
         POINT q = p;
@@ -188,6 +191,7 @@ void zrMDITabs::OnClientMouseMove() {
         if (y > rcFirst.top && y < rcFirst.bottom) {
             const long n = m_oTabs.Count();
             const RECT& rcLast = m_oLayout.TabRect(n);
+            const int32_t kDragMargin = LookNumbers().lDragMargin;
             long g = 0;
             if (rcFirst.left - kDragMargin < x && x < rcFirst.left) {
                 g = 1;
@@ -202,16 +206,16 @@ void zrMDITabs::OnClientMouseMove() {
                     }
                 }
             }
-            if (g > 0 && g != m_lPressedTab) MoveTab(m_lPressedTab, g);
+            if (g > 0 && g != m_oMouse.m_lPressedTab) MoveTab(m_oMouse.m_lPressedTab, g);
         }
     }
     // A held button is lit again when the cursor comes back onto it: under
     // the capture no WM_SETCURSOR arrives to do it.
-    if (m_lHotButton > 0 || m_lPressedButton > 0) {
+    if (m_oMouse.m_lHotButton > kNoButton || m_oMouse.m_lPressedButton > kNoButton) {
         HitTest(c, t);
-        if (c != m_lHotButton) {
-            if (c == 0 && m_lPressedButton == 0) GiveBackCapture();
-            m_lHotButton = c;
+        if (c != m_oMouse.m_lHotButton) {
+            if (c == kNoButton && m_oMouse.m_lPressedButton == kNoButton) GiveBackCapture();
+            m_oMouse.m_lHotButton = c;
             Redraw(m_hMDIClient);
         }
     }
@@ -224,16 +228,16 @@ void zrMDITabs::OnClientLButtonDown() {
     BandMouseSeen(WM_LBUTTONDOWN);
     DropVanishedTabs();
     HitTest(c, t);
-    if (c < 1) return;
+    if (c < kScrollLeftButton) return;
     TakeCapture();
-    m_lPressedButton = c;
-    m_lHotButton = c;
-    if (c == 1) {
+    m_oMouse.m_lPressedButton = c;
+    m_oMouse.m_lHotButton = c;
+    if (c == kScrollLeftButton) {
         if (CanScrollLeft()) {
             ScrollLeft();
             if (m_oTimer) m_oTimer->Enabled(VARIANT_TRUE);
         }
-    } else if (c == 2) {
+    } else if (c == kScrollRightButton) {
         if (CanScrollRight()) {
             ScrollRight();
             if (m_oTimer) m_oTimer->Enabled(VARIANT_TRUE);
@@ -251,21 +255,21 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
     // band comes here instead of through WM_SETCURSOR; nothing is held, and
     // it is handled as the band's own release (a right-click on a lit
     // button raises TabBarClick with Button 2).
-    if (m_lPressedTab == 0 && m_lPressedButton == 0 && m_lHotButton > 0) {
+    if (m_oMouse.m_lPressedTab == 0 && m_oMouse.m_lPressedButton == kNoButton && m_oMouse.m_lHotButton > kNoButton) {
         OnBandMouse(uMsg);
         return;
     }
 
-    if (m_lPressedTab > 0) {
+    if (m_oMouse.m_lPressedTab > 0) {
         HitTest(c, t);
         // The clicked tab is the one under the cursor now, read before the
         // activation, whose draws may change the positions.
         const int32_t hClicked = t > 0 ? m_oTabs.Item(t) : 0;
         const int32_t kClicked = t > 0 ? m_oTabs.ColorNumber(t) : 0;
-        const int32_t h = m_oTabs.Item(m_lPressedTab);
+        const int32_t h = m_oTabs.Item(m_oMouse.m_lPressedTab);
         ActivateUnlessActive(h);
         GiveBackCapture();
-        m_lPressedTab = 0;
+        m_oMouse.m_lPressedTab = 0;
         const int16_t iButton = uMsg == WM_LBUTTONUP ? 1 : 2;
         if (t > 0) {
             POINT pt = CursorPos();
@@ -276,12 +280,12 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
         }
     }
 
-    if (m_lPressedButton >= 1) {
+    if (m_oMouse.m_lPressedButton >= kScrollLeftButton) {
         GiveBackCapture();
-        m_lPressedButton = 0;
-        m_lHotButton = 0;
+        m_oMouse.m_lPressedButton = kNoButton;
+        m_oMouse.m_lHotButton = kNoButton;
         HitTest(c, t);
-        if (c == 3) CloseActiveTab();
+        if (c == kCloseButton) CloseActiveTab();
         GiveBackCapture();
         Redraw(m_hMDIClient);
     }
@@ -292,10 +296,10 @@ void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
 void zrMDITabs::m_oTimer_Timer() {
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
-        if (CanScrollLeft() && m_lHotButton == 1) {
+        if (CanScrollLeft() && m_oMouse.m_lHotButton == kScrollLeftButton) {
             ScrollLeft();
             Redraw(m_hMDIClient);
-        } else if (CanScrollRight() && m_lHotButton == 2) {
+        } else if (CanScrollRight() && m_oMouse.m_lHotButton == kScrollRightButton) {
             ScrollRight();
             Redraw(m_hMDIClient);
         }

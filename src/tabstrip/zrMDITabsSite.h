@@ -1,6 +1,7 @@
 // zrMDITabsSite: the site a host form gives one tab strip control: its
 // stored design (the saved properties), the run-mode flag, the host window,
-// the property-change notifications and the control's extent.
+// the property-change notifications, the control's extent and what its
+// about box is.
 #pragma once
 
 #include "IzrMDITabsContainer.h"
@@ -8,7 +9,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class zrMDITabs;
@@ -30,6 +33,9 @@ public:
     // when the extent changed.
     void MoveControl(zrMDITabs& oControl, int32_t lWidth, int32_t lHeight);
 
+    // What the control's About shows; a site without one shows nothing.
+    void SetAboutBox(std::function<void()> fnShow) { m_fnShowAbout = std::move(fnShow); }
+
     int32_t Width() const { return m_lWidth; }
     int32_t Height() const { return m_lHeight; }
     // Every name passed to PropertyChanged, in order.
@@ -40,6 +46,9 @@ public:
     HWND hWnd() const override { return m_hHost; }
     void PropertyChanged(const std::wstring& sName) override { m_sChanged.push_back(sName); }
     void SetExtent(int32_t lWidth, int32_t lHeight) override;
+    void ShowAbout() override {
+        if (m_fnShowAbout) m_fnShowAbout();
+    }
 
 private:
     HWND m_hHost;
@@ -48,4 +57,5 @@ private:
     int32_t m_lWidth = 0;
     int32_t m_lHeight = 0;
     std::vector<std::wstring> m_sChanged;
+    std::function<void()> m_fnShowAbout;
 };

@@ -4,6 +4,7 @@
 #include "zrMDITabs.h"
 
 #include "ErrorReport.h"
+#include "MdiClient.h"
 
 #include <cstddef>
 #include <cstring>
@@ -53,7 +54,8 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
     Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
     try {
         switch (uMsg) {
-            case WM_SYSCOLORCHANGE: SetStyleColors(); break;
+            case WM_SYSCOLORCHANGE: OnSysColorChange(); break;
+            case WM_SETTINGCHANGE: OnSettingChange(wParam); break;
             case WM_MDIACTIVATE:
                 CallClientOrigWndProc(lReturn, uMsg, wParam, lParam);
                 Redraw(m_hMDIClient);
@@ -109,6 +111,30 @@ void zrMDITabs::OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t w
 void zrMDITabs::OnFrameActivate(int32_t wParam) {
     m_bFrameActive = LOWORD(wParam) != WA_INACTIVE;
     Redraw(m_hMDIClient);
+}
+
+// The colours of the style are worked out again from the new system colours
+// and the band drawn once in them: a pass that runs meanwhile (the system
+// repaints the windows after a change of colours) shows them and leaves the
+// deferred draw out.
+void zrMDITabs::OnSysColorChange() {
+    SetStyleColors();
+    RequestRedraw(true);
+}
+
+// Of the settings, the band uses high contrast (its colours) and the
+// non-client metrics (the client's frame, which holds the band); the hover
+// time and rectangle are read whenever the tooltip waits, so a change of
+// them needs nothing here. wParam 0 may be any setting.
+void zrMDITabs::OnSettingChange(int32_t wParam) {
+    const UINT uAction = static_cast<UINT>(wParam);
+    if (uAction != 0 && uAction != SPI_SETHIGHCONTRAST && uAction != SPI_SETNONCLIENTMETRICS) return;
+    SetStyleColors();
+    if (uAction != SPI_SETHIGHCONTRAST && m_hMDIClient) {
+        SetWindowPos(m_hMDIClient, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    RequestRedraw(true);
 }
 
 // Runs the MDI client's previous window procedure (again) and makes its
@@ -190,12 +216,12 @@ void zrMDITabs::TabAdded(HWND hWnd) {
 // capture it took is given back unless a button still holds it.
 void zrMDITabs::TabRemoved(long lPosition, HWND hWnd) {
     if (m_oPageWatch) m_oPageWatch->Unwatch(hWnd);
-    if (lPosition < m_lPressedTab) {
-        --m_lPressedTab;
-    } else if (lPosition == m_lPressedTab) {
-        m_lPressedTab = 0;
-        m_bDragHold = false;
-        if (m_lPressedButton == 0 && m_lHotButton == 0 && GetCapture() == m_hMDIClient)
+    if (lPosition < m_oMouse.m_lPressedTab) {
+        --m_oMouse.m_lPressedTab;
+    } else if (lPosition == m_oMouse.m_lPressedTab) {
+        m_oMouse.m_lPressedTab = 0;
+        m_oMouse.m_bDragHold = false;
+        if (m_oMouse.m_lPressedButton == kNoButton && m_oMouse.m_lHotButton == kNoButton && GetCapture() == m_hMDIClient)
             GiveBackCapture();
     }
 }
@@ -230,9 +256,7 @@ void zrMDITabs::AddFoundWindow(HWND hWnd) {
 
 // Activates the window h unless the MDI client reports it active already.
 void zrMDITabs::ActivateUnlessActive(int32_t h) {
-    HWND hActive = reinterpret_cast<HWND>(SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, 0));
-    if (h != FromHwnd(hActive))
-        SendMessageW(m_hMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(ToHwnd(h)), 0);
+    if (h != FromHwnd(mdi::ActiveChild(m_hMDIClient))) mdi::Activate(m_hMDIClient, ToHwnd(h));
 }
 
 // After the client's redraw is switched on again nothing repaints by itself
@@ -260,9 +284,9 @@ void zrMDITabs::ActivateTab(long lPosition) {
     // client with its redraw switched off.
     const int32_t h = m_oTabs.Item(lPosition);
     HoldRedraw();
-    SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
+    mdi::SetRedraw(m_hMDIClient, false);
     ActivateUnlessActive(h);
-    SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
+    mdi::SetRedraw(m_hMDIClient, true);
     RepaintDocumentArea();
     SetFocus(m_hMDIClient);
     ReleaseRedraw();
@@ -276,14 +300,13 @@ void zrMDITabs::CloseActiveTab() {
     const bool bSuspend = m_oLayout.TabRectCount() > 1;
     if (bSuspend) {
         HoldRedraw();  // every caller draws the band after the close
-        SendMessageW(m_hMDIClient, WM_SETREDRAW, FALSE, 0);
+        mdi::SetRedraw(m_hMDIClient, false);
     }
     BOOL bMaximized = FALSE;
-    HWND hActive = reinterpret_cast<HWND>(
-        SendMessageW(m_hMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized)));
+    HWND hActive = mdi::ActiveChild(m_hMDIClient, &bMaximized);
     SendMessageW(hActive, WM_CLOSE, 0, 0);
     if (bSuspend) {
-        SendMessageW(m_hMDIClient, WM_SETREDRAW, TRUE, 0);
+        mdi::SetRedraw(m_hMDIClient, true);
         RepaintDocumentArea();
         ReleaseRedraw();
     }

@@ -3,7 +3,7 @@
 // does not have, the children enumerators' Skip and Clone, navigation from
 // the page tab list into the system's children, and the child ids of the
 // buttons.
-#include "AccessFixture.h"
+#include "AccessReaders.h"
 
 namespace {
 
@@ -51,9 +51,8 @@ TEST_F(AccessTest, FocusOnlyWhileTheFrameIsActive) {
     Open(3);
     for (bool bActive : {true, false, true}) {
         SCOPED_TRACE(bActive ? "frame active" : "frame inactive");
-        SendMessageW(m_hFrame, WM_ACTIVATE, bActive ? WA_ACTIVE : WA_INACTIVE, 0);
-        PumpMessages();
-        std::vector<ComPtr<IAccessible>> items = Items();
+        SendFrameActivation(bActive);
+        std::vector<ComPtr<IAccessible>> items = Items(m_hClient);
         ASSERT_EQ(items.size(), 6u);
         const LONG lState = Info(items[2].Get()).lState;  // the last page is active
         EXPECT_NE(lState & STATE_SYSTEM_SELECTED, 0);
@@ -61,7 +60,7 @@ TEST_F(AccessTest, FocusOnlyWhileTheFrameIsActive) {
         for (int i : {0, 1}) EXPECT_EQ(Info(items[i].Get()).lState & STATE_SYSTEM_FOCUSED, 0);
         VARIANT v;
         VariantInit(&v);
-        EXPECT_EQ(TabList()->get_accFocus(&v), bActive ? S_OK : S_FALSE);
+        EXPECT_EQ(TabList(m_hClient)->get_accFocus(&v), bActive ? S_OK : S_FALSE);
         if (bActive) {
             ComPtr<IAccessible> pFocus = AsAccessible(v);
             ASSERT_TRUE(pFocus);
@@ -88,7 +87,7 @@ class AccessSelectTest : public AccessTest, public ::testing::WithParamInterface
 TEST_P(AccessSelectTest, FocusOrSelectionAloneActivatesThePage) {
     Open(3);
     ASSERT_EQ(ActivePage(), m_hPages[2]);
-    std::vector<ComPtr<IAccessible>> items = Items();
+    std::vector<ComPtr<IAccessible>> items = Items(m_hClient);
     ASSERT_EQ(items.size(), 6u);
     EXPECT_EQ(items[0]->accSelect(GetParam().lFlags, SelfId()), GetParam().hr);
     PumpMessages();
@@ -104,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, AccessSelectTest,
 // keyboard shortcut: S_FALSE, and nothing given.
 TEST_F(AccessTest, PropertiesAnItemDoesNotHaveGiveSFalseAndNothing) {
     Open(2);
-    std::vector<ComPtr<IAccessible>> items = Items();
+    std::vector<ComPtr<IAccessible>> items = Items(m_hClient);
     ASSERT_EQ(items.size(), 5u);
     for (size_t i : {size_t(0), size_t(4)}) {
         SCOPED_TRACE(i == 0 ? "a tab" : "the close button");
@@ -135,7 +134,7 @@ TEST_F(AccessTest, EnumeratorsSkipToTheEndAndCloneKeepsThePosition) {
         ComPtr<IAccessible> pObject;
         ULONG ulCount;  // its children
     };
-    const Enumerated objects[] = {{"page tab list", TabList(), 6}, {"client object", ClientObject(), 4}};
+    const Enumerated objects[] = {{"page tab list", TabList(m_hClient), 6}, {"client object", ClientObject(m_hClient), 4}};
     for (const Enumerated& e : objects) {
         SCOPED_TRACE(e.sName);
         ComPtr<IEnumVARIANT> pEnum;
@@ -164,7 +163,7 @@ TEST_F(AccessTest, EnumeratorsSkipToTheEndAndCloneKeepsThePosition) {
 // the buttons, each its own.
 TEST_F(AccessTest, NavigationFromTheListAndTheButtonsChildIds) {
     Open(2);
-    ComPtr<IAccessible> pClient = ClientObject();
+    ComPtr<IAccessible> pClient = ClientObject(m_hClient);
     std::vector<ComPtr<IAccessible>> kids = Children(pClient.Get());
     ASSERT_EQ(kids.size(), 3u);
     VARIANT v;

@@ -2,7 +2,7 @@
 // object and its children, the page tab list for one, three and twenty
 // pages, scrolled and not, with the places it gives checked against the
 // pixels of the band; hit tests; default actions; held objects.
-#include "AccessFixture.h"
+#include "AccessReaders.h"
 
 #include "CAccessibleBase.h"
 
@@ -40,7 +40,7 @@ TEST_P(AccessTreeTest, ClientObjectKeepsThePagesAndPutsTheTabListFirst) {
     const TreeCase c = GetParam();
     Open(c.lPages);
     if (c.bFirstActive) Activate(m_hPages.front());
-    ComPtr<IAccessible> pClient = ClientObject();
+    ComPtr<IAccessible> pClient = ClientObject(m_hClient);
     ASSERT_TRUE(pClient);
     EXPECT_EQ(Info(pClient.Get()).lRole, ROLE_SYSTEM_CLIENT);
     LONG n = 0;
@@ -66,7 +66,7 @@ TEST_P(AccessTreeTest, PageTabsAndButtonsAreNamedStatedAndPlacedAsDrawn) {
     Open(c.lPages);
     if (c.bFirstActive) Activate(m_hPages.front());
     const HWND hActive = ActivePage();
-    std::vector<ComPtr<IAccessible>> items = Items();
+    std::vector<ComPtr<IAccessible>> items = Items(m_hClient);
     ASSERT_EQ(items.size(), static_cast<size_t>(c.lPages + 3));
     const RECT rcBand = Band();
     const int W = rcBand.right - rcBand.left;
@@ -139,7 +139,7 @@ TEST_P(AccessTreeTest, ObjectsFromPointsAreTheTabsAndButtonsThere) {
     const TreeCase c = GetParam();
     Open(c.lPages);
     if (c.bFirstActive) Activate(m_hPages.front());
-    std::vector<ComPtr<IAccessible>> items = Items();
+    std::vector<ComPtr<IAccessible>> items = Items(m_hClient);
     ASSERT_EQ(items.size(), static_cast<size_t>(c.lPages + 3));
     for (size_t i = 0; i < items.size(); ++i) {
         const AccInfo want = Info(items[i].Get());
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, AccessTreeTest,
 
 TEST_F(AccessTest, TabDefaultActionActivatesItsPageAndTheBandDrawsItActive) {
     Open(3);
-    std::vector<ComPtr<IAccessible>> items = Items();
+    std::vector<ComPtr<IAccessible>> items = Items(m_hClient);
     ASSERT_EQ(items.size(), 6u);
     BSTR b = nullptr;
     ASSERT_EQ(items[0]->get_accDefaultAction(SelfId(), &b), S_OK);
@@ -190,7 +190,7 @@ TEST_F(AccessTest, TabDefaultActionActivatesItsPageAndTheBandDrawsItActive) {
     ASSERT_EQ(items[0]->accDoDefaultAction(SelfId()), S_OK);
     EXPECT_EQ(ActivePage(), m_hPages[0]);
     PumpMessages();
-    items = Items();
+    items = Items(m_hClient);
     const AccInfo t1 = Info(items[0].Get()), t3 = Info(items[2].Get());
     EXPECT_NE(t1.lState & STATE_SYSTEM_SELECTED, 0);
     EXPECT_EQ(t3.lState & STATE_SYSTEM_SELECTED, 0);
@@ -204,13 +204,13 @@ TEST_F(AccessTest, TabDefaultActionActivatesItsPageAndTheBandDrawsItActive) {
 TEST_F(AccessTest, CloseButtonDefaultActionClosesTheActivePage) {
     Open(3);
     Activate(m_hPages[1]);
-    std::vector<ComPtr<IAccessible>> items = Items();
+    std::vector<ComPtr<IAccessible>> items = Items(m_hClient);
     ASSERT_EQ(items.size(), 6u);
     ComPtr<IAccessible> pClosedTab = items[1];
     ASSERT_EQ(items[5]->accDoDefaultAction(SelfId()), S_OK);
     PumpMessages();
     EXPECT_FALSE(IsWindow(m_hPages[1]));
-    items = Items();
+    items = Items(m_hClient);
     ASSERT_EQ(items.size(), 5u);
     EXPECT_EQ(Info(items[0].Get()).sName, CaptionOf(1));
     EXPECT_EQ(Info(items[1].Get()).sName, CaptionOf(3));
@@ -225,7 +225,7 @@ TEST_F(AccessTest, CloseButtonDefaultActionClosesTheActivePage) {
 
 TEST_F(AccessTest, ArrowsScrollOneStepAndADisabledArrowDoesNothing) {
     Open(20);
-    std::vector<ComPtr<IAccessible>> items = Items();
+    std::vector<ComPtr<IAccessible>> items = Items(m_hClient);
     ASSERT_EQ(items.size(), 23u);
     const RECT rcFirst = Info(items[0].Get()).rc;
     // At the end of the row scroll-right cannot act.
@@ -242,13 +242,13 @@ TEST_F(AccessTest, ArrowsScrollOneStepAndADisabledArrowDoesNothing) {
 
 TEST_F(AccessTest, HeldObjectsFailCleanlyAfterTheControlTerminates) {
     Open(3);
-    ComPtr<IAccessible> pClient = ClientObject();
+    ComPtr<IAccessible> pClient = ClientObject(m_hClient);
     ComPtr<IAccessible> pWindow;
     ASSERT_EQ(AccessibleObjectFromWindow(m_hClient, static_cast<DWORD>(OBJID_WINDOW), IID_IAccessible,
                                          reinterpret_cast<void**>(pWindow.GetAddressOf())),
               S_OK);
-    ComPtr<IAccessible> pList = TabList();
-    std::vector<ComPtr<IAccessible>> items = Items();
+    ComPtr<IAccessible> pList = TabList(m_hClient);
+    std::vector<ComPtr<IAccessible>> items = Items(m_hClient);
     ASSERT_EQ(items.size(), 6u);
     m_tabs->UserControl_Terminate();
     for (IAccessible* p : {pClient.Get(), pWindow.Get(), pList.Get(), items[0].Get(), items[5].Get()}) {
@@ -316,7 +316,7 @@ TEST_F(AccessTest, EveryRequestGetsTheKeptObjectOfItsKind) {
         ASSERT_EQ(lLiveNow, lLive) << "with " << (lBatch + 1) * 1000 << " requests answered";
     }
     // The kept objects still answer, for the band as it is now.
-    ComPtr<IAccessible> pClient = ClientObject();
+    ComPtr<IAccessible> pClient = ClientObject(m_hClient);
     ASSERT_TRUE(pClient);
     LONG n = 0;
     EXPECT_EQ(pClient->get_accChildCount(&n), S_OK);
@@ -326,7 +326,7 @@ TEST_F(AccessTest, EveryRequestGetsTheKeptObjectOfItsKind) {
 TEST_F(AccessTest, AfterTerminationTheWindowGivesTheStandardObject) {
     Open(2);
     m_tabs->UserControl_Terminate();
-    ComPtr<IAccessible> pClient = ClientObject();
+    ComPtr<IAccessible> pClient = ClientObject(m_hClient);
     ASSERT_TRUE(pClient);
     LONG n = 0;
     ASSERT_EQ(pClient->get_accChildCount(&n), S_OK);
@@ -374,7 +374,7 @@ class AccessStyleTest : public AccessTest, public ::testing::WithParamInterface<
 TEST_P(AccessStyleTest, TabLocationsAreWhereTheStyleDrawsTheTabs) {
     const int32_t lStyle = GetParam();
     Open(3, lStyle);
-    std::vector<ComPtr<IAccessible>> items = Items();
+    std::vector<ComPtr<IAccessible>> items = Items(m_hClient);
     ASSERT_EQ(items.size(), 6u);
     const RECT a = Info(items[0].Get()).rc;  // inactive
     const RECT z = Info(items[2].Get()).rc;  // active

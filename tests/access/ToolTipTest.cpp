@@ -2,7 +2,7 @@
 // a tab for the system's hover time (not later), just below the band, and
 // above the band when the band is too low on the screen for it to fit
 // below.
-#include "AccessFixture.h"
+#include "AccessReaders.h"
 
 #include <commctrl.h>
 
@@ -34,7 +34,7 @@ protected:
     // the mouse over the band brings it (WM_SETCURSOR with HTNOWHERE); the
     // milliseconds until the tip shows, or -1 within ms.
     long RestOnFirstTab(DWORD ms) {
-        const RECT rcTab = Info(Items()[0].Get()).rc;
+        const RECT rcTab = Info(Items(m_hClient)[0].Get()).rc;
         SetCursorPos((rcTab.left + rcTab.right) / 2, (rcTab.top + rcTab.bottom) / 2);
         PumpMessages();
         const DWORD dwStart = GetTickCount();

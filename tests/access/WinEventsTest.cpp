@@ -1,7 +1,7 @@
 // The band's system events, caught with SetWinEventHook as a screen reader
 // catches them: which come, with child ids that name the tab they are
 // about, in the order the changes happened.
-#include "AccessFixture.h"
+#include "AccessReaders.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ TEST_F(WinEventsTest, EachChangeRaisesItsEventNamingTheTab) {
 
 TEST_F(WinEventsTest, ScrollingRaisesLocationChangesForTheTabsThatMoved) {
     Open(20);
-    std::vector<ComPtr<IAccessible>> items = Items();
+    std::vector<ComPtr<IAccessible>> items = Items(m_hClient);
     ASSERT_EQ(items.size(), 23u);
     Listen();
     ASSERT_EQ(items[20]->accDoDefaultAction(SelfId()), S_OK);  // scroll left one step
@@ -168,7 +168,7 @@ TEST_F(WinEventsTest, AChildIdOfATabThatWentNamesNothing) {
     ASSERT_EQ(e.size(), 1u);
     DestroyWindow(m_hPages[0]);
     RepaintFrame();
-    ComPtr<IAccessible> pClient = ClientObject();
+    ComPtr<IAccessible> pClient = ClientObject(m_hClient);
     VARIANT v;
     VariantInit(&v);
     v.vt = VT_I4;
@@ -182,11 +182,8 @@ TEST_F(WinEventsTest, AChildIdOfATabThatWentNamesNothing) {
 // event, since no tab could be named; the next page made active gets one.
 TEST_F(WinEventsTest, NoSelectionForAnActiveWindowWithoutATab) {
     Open(2);
-    const wchar_t kToolClass[] = L"AccessTestToolWindow";
-    RegisterTestClass(kToolClass, DefMDIChildProcW);
     Listen();
-    HWND hTool = CreateMDIWindowW(kToolClass, L"tool", WS_VISIBLE | WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, 200, 150, m_hClient, GetModuleHandleW(nullptr), 0);
+    HWND hTool = OpenPage(L"tool", kTestPlainDocClass);
     ASSERT_NE(hTool, nullptr);
     Activate(hTool);
     RepaintFrame();

@@ -10,62 +10,19 @@
 set -u
 demo="$1"
 probe="$2"
-: "${DISPLAY:?DISPLAY is not set}"
-: "${WINEPREFIX:?WINEPREFIX is not set}"
-export WINEDEBUG="${WINEDEBUG:--all}"
-. "$(dirname "$0")/../common/swallowed-faults.sh"
+. "$(dirname "$0")/../common/e2e.sh"
 
-failures=0
-log=""
-pid=""
 frame=TabDemoFrame
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-pass() { echo "ok: $*"; }
-
-check() {  # check ACTUAL EXPECTED WHAT
-    if [ "$1" = "$2" ]; then pass "$3"; else fail "$3: got '$1', expected '$2'"; fi
-}
-
-stop_demo() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-        pid=""
-    fi
-}
-trap 'stop_demo; rm -f "$SEH_TRACE"; [ -n "$log" ] && rm -f "$log" "$log.ev"' EXIT INT TERM
 
 # start_demo ARGS...: the demo at the top left of the screen, once it logged
 # its first state.
 start_demo() {
-    stop_demo
-    [ -n "$log" ] && rm -f "$log" "$log.ev"
-    log=$(mktemp /tmp/tabdemo-access-XXXXXX)
-    wlog="Z:$(echo "$log" | tr '/' '\\')"
-    WINEDEBUG=$SEH_DEBUG wine "$demo" "$@" "log=$wlog" </dev/null >/dev/null 2>>"$SEH_TRACE" &
-    pid=$!
-    i=0
-    while ! grep -q ' state ' "$log" 2>/dev/null; do
-        i=$((i + 1))
-        if [ $i -gt 150 ]; then
-            echo "FAIL: the demo did not start"
-            exit 1
-        fi
-        sleep 0.1
-    done
+    start_logged_demo "$demo" "$@"
     sleep 0.5
     read_items
 }
 
 probe() { wine "$probe" "$frame" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
-
-state() { grep ' state ' "$log" | tail -1; }
-field() { state | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
 # The page tab list's children, "ROLE STATE X Y W H NAME" per line, as the
 # probe last read them (read_items reads them again).
@@ -91,16 +48,7 @@ OFFSCREEN=65536   # 0x10000
 ROLE_PAGETAB=37
 ROLE_PUSHBUTTON=43
 
-px() {
-    import -window root -crop 1x1+"$1"+"$2" -depth 8 txt:- 2>/dev/null |
-        sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p' | head -1
-}
-
-move() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.05
-    xdotool mousemove "$(( $1 + 1 ))" "$2"
-}
+move() { pointer_to "$1" "$2" 1; }
 
 # rest X Y: the pointer rests there for longer than the hover time.
 rest() { move "$1" "$2"; sleep 0.9; }
@@ -349,14 +297,8 @@ check "$(echo "$out" | grep -c '^held 37 ')" 1 "a page tab of the first frame is
 check "$(echo "$out" | grep -c '^frame closed')" 1 "its frame closes (the demo goes on with the others)"
 bad=$(echo "$out" | grep -E '^(tab|list|client) ' | grep -vc ' 0x800401FD$')
 check "$bad" 0 "every call on the held objects fails with CO_E_OBJNOTCONNECTED"
-kill -0 "$pid" 2>/dev/null && pass "the demo is still running" || fail "the demo ended"
+alive && pass "the demo is still running" || fail "the demo ended"
 frame=TabDemoFrame
-stop_demo
+stop
 
-stop_demo
-check_swallowed_faults
-if [ $failures -gt 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish

@@ -10,29 +10,10 @@
 set -u
 program="$1"
 probe="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
-: "${DISPLAY:?DISPLAY is not set}"
-: "${WINEPREFIX:?WINEPREFIX is not set}"
-export WINEDEBUG="${WINEDEBUG:--all}"
-. "$(dirname "$0")/../common/swallowed-faults.sh"
+. "$(dirname "$0")/../common/e2e.sh"
 
-failures=0
-pid=""
 evfile=$(mktemp /tmp/kivo-access-XXXXXX)
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    rm -f "$evfile" "$SEH_TRACE"
-}
-trap cleanup EXIT INT TERM
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
-check() {
-    if [ "$1" = "$2" ]; then pass "$3"; else fail "$3: got '$1', expected '$2'"; fi
-}
-alive() { kill -0 "$pid" 2>/dev/null; }
+trap 'stop; rm -f "$evfile" "$SEH_TRACE"' EXIT INT TERM
 
 probe() { wine "$probe" KivoMainFrame "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 ITEMS=""
@@ -46,29 +27,20 @@ f_w() { echo "$1" | cut -d' ' -f5; }
 f_name() { echo "$1" | cut -d' ' -f7-; }
 tip() { probe tooltip | sed -n '/^tip none/d; s/^tip //p'; }
 tip_text() { tip | cut -d' ' -f5-; }
-move() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.05
-    xdotool mousemove "$(($1 + 1))" "$2"
-}
+move() { pointer_to "$1" "$2" 1; }
 rest() { move "$1" "$2"; sleep 0.9; }
 
-cd "$(dirname "$program")" || exit 1
-WINEDEBUG=$SEH_DEBUG wine "$(basename "$program")" </dev/null >/dev/null 2>>"$SEH_TRACE" &
-pid=$!
+start_program "$program"
 
 # The band is there once its page tab list holds the first page.
-i=0
-while :; do
+list_shows() {
     read_items
-    [ "$(echo "$ITEMS" | grep -c .)" = 4 ] && break
-    i=$((i + 1))
-    if [ $i -gt 40 ] || ! alive; then
-        echo "FAIL: the program's page tab list did not appear"
-        exit 1
-    fi
-    sleep 0.5
-done
+    [ "$(echo "$ITEMS" | grep -c .)" = 4 ]
+}
+if ! wait_until 41 0.5 list_shows; then
+    echo "FAIL: the program's page tab list did not appear"
+    exit 1
+fi
 sleep 1
 read_items
 echo "$ITEMS" | sed 's/^/  /'
@@ -141,19 +113,9 @@ case "$result" in
         else pass "the close button's default action ended the program before it could answer"; fi ;;
     *) fail "the close button's default action: got '$result'" ;;
 esac
-i=0
-while alive && [ $i -lt 100 ]; do
-    sleep 0.1
-    i=$((i + 1))
-done
-if alive; then fail "the program still runs after its page was closed"; else
+if ! wait_gone 100; then fail "the program still runs after its page was closed"; else
     pass "it closed the page, which ended the program"
     pid=""
 fi
 
-check_swallowed_faults
-if [ $failures -gt 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish

@@ -81,3 +81,45 @@ long FreeUserHandles() {
     for (HMENU hMenu : menus) DestroyMenu(hMenu);
     return static_cast<long>(menus.size());
 }
+
+std::vector<uint32_t> ReadPixels(HDC hFrom, const RECT& rc) {
+    const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+    std::vector<uint32_t> out;
+    if (w <= 0 || h <= 0) return out;
+    HDC hdc = CreateCompatibleDC(hFrom);
+    BITMAPINFO bmi = {};
+    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bmi.bmiHeader.biWidth = w;
+    bmi.bmiHeader.biHeight = -h;
+    bmi.bmiHeader.biPlanes = 1;
+    bmi.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HBITMAP hBmp = CreateDIBSection(hdc, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    if (hBmp) {
+        HGDIOBJ hOld = SelectObject(hdc, hBmp);
+        BitBlt(hdc, 0, 0, w, h, hFrom, rc.left, rc.top, SRCCOPY);
+        GdiFlush();
+        const auto* p = static_cast<const uint32_t*>(pBits);
+        out.assign(p, p + static_cast<size_t>(w) * h);
+        for (uint32_t& px : out) px &= 0xFFFFFF;
+        SelectObject(hdc, hOld);
+        DeleteObject(hBmp);
+    }
+    DeleteDC(hdc);
+    return out;
+}
+
+bool RunXdotool(const std::string& sArgs) {
+    std::wstring sCmd = L"Z:\\usr\\bin\\xdotool " + std::wstring(sArgs.begin(), sArgs.end());
+    STARTUPINFOW si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi = {};
+    if (!CreateProcessW(nullptr, &sCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+        return false;
+    }
+    WaitForSingleObject(pi.hProcess, 10000);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    Sleep(150);
+    return true;
+}

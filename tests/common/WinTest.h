@@ -1,9 +1,11 @@
 // Helpers for tests on real windows: pumping the queue, recording messages
-// and comparing them with an expected sequence.
+// and comparing them with an expected sequence, reading pixels back and
+// driving real X input.
 #pragma once
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -52,3 +54,11 @@ long FreeUserHandles();
 
 // Registers a window class once (by name) with the given procedure.
 ATOM RegisterTestClass(const wchar_t* name, WNDPROC proc);
+
+// The pixels of a rectangle of a device context (the screen's too), top row
+// first, each as 0x00RRGGBB.
+std::vector<uint32_t> ReadPixels(HDC hFrom, const RECT& rc);
+
+// Runs xdotool, a Unix program, with the given arguments and waits for it
+// (real X input: pointer moves, clicks, keys); false when it cannot start.
+bool RunXdotool(const std::string& sArgs);

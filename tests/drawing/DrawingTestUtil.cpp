@@ -1,6 +1,8 @@
 // Fixtures and helpers of the drawing surface tests.
 #include "DrawingTestUtil.h"
 
+#include "TestIcons.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -76,24 +78,7 @@ void GdiFill(HDC hDC, int x, int y, int w, int h, COLORREF clr) {
 }
 
 HICON MakeIcon(COLORREF clr, const std::function<bool(int, int)>& opaque, int n) {
-    uint32_t* pColor = nullptr;
-    HBITMAP hColor = MakeDib(n, n, &pColor);
-    // The AND mask: 1 = transparent; rows of n bits, word aligned.
-    const int stride = (n + 15) / 16 * 2;
-    std::vector<uint8_t> mask(static_cast<size_t>(stride * n), 0);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            bool on = opaque(x, y);
-            pColor[y * n + x] = on ? DibPixel(clr) : 0;
-            if (!on) mask[static_cast<size_t>(y * stride + x / 8)] |= static_cast<uint8_t>(0x80 >> (x % 8));
-        }
-    }
-    HBITMAP hMask = CreateBitmap(n, n, 1, 1, mask.data());
-    ICONINFO ii = {TRUE, 0, 0, hMask, hColor};
-    HICON hIcon = CreateIconIndirect(&ii);
-    DeleteObject(hMask);
-    DeleteObject(hColor);
-    return hIcon;
+    return MakeIcon(n, IconFormat::Masked, [&](int x, int y) { return IconPixel{clr, opaque(x, y) ? 255 : 0}; });
 }
 
 ComPtr<IPictureDisp> MakeBitmapPicture(int w, int h, const std::function<COLORREF(int, int)>& colour) {

@@ -4,7 +4,8 @@
 // makes everything anew, in every style, with small, big-only and no icons;
 // a window's new icon shows at the next pass; and nothing kept is left
 // behind when its tab goes or the control terminates.
-#include "RenderFixture.h"
+#include "RenderExpect.h"
+#include "TestIcons.h"
 
 #include "CMemoryDC.h"
 
@@ -17,64 +18,7 @@ namespace {
 
 // An n x n colour icon: a square of clr inset by 2 pixels, transparent
 // around it.
-HICON SquareIcon(int n, COLORREF clr) {
-    HDC hScreen = GetDC(nullptr);
-    HBITMAP hColor = CreateCompatibleBitmap(hScreen, n, n);
-    HBITMAP hMask = CreateBitmap(n, n, 1, 1, nullptr);
-    HDC hdc = CreateCompatibleDC(hScreen);
-    HGDIOBJ hOld = SelectObject(hdc, hColor);
-    RECT rc = {0, 0, n, n};
-    FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    RECT rcIn = {2, 2, n - 2, n - 2};
-    HBRUSH hFill = CreateSolidBrush(clr);
-    FillRect(hdc, &rcIn, hFill);
-    DeleteObject(hFill);
-    SelectObject(hdc, hMask);
-    FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    FillRect(hdc, &rcIn, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    SelectObject(hdc, hOld);
-    DeleteDC(hdc);
-    ReleaseDC(nullptr, hScreen);
-    ICONINFO ii = {TRUE, 0, 0, hMask, hColor};
-    HICON h = CreateIconIndirect(&ii);
-    DeleteObject(hMask);
-    DeleteObject(hColor);
-    return h;
-}
-
-// An n x n icon with an alpha channel, as the program's page icon has: a
-// disc of clr whose edge fades out, so that how it is drawn depends on
-// what lies under it.
-HICON FadingIcon(int n, COLORREF clr) {
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = n;
-    bmi.bmiHeader.biHeight = -n;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    HBITMAP hColor = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    auto* px = static_cast<uint32_t*>(pBits);
-    const double c = (n - 1) / 2.0;
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            const double d = std::sqrt((x - c) * (x - c) + (y - c) * (y - c)) / (n / 2.0);
-            int a = static_cast<int>(255 * (1.2 - d));
-            a = a < 0 ? 0 : (a > 255 ? 255 : a);
-            // Premultiplied, as 32-bit icons are stored.
-            const uint32_t r = GetRValue(clr) * a / 255, g = GetGValue(clr) * a / 255,
-                           b = GetBValue(clr) * a / 255;
-            px[y * n + x] = (static_cast<uint32_t>(a) << 24) | (r << 16) | (g << 8) | b;
-        }
-    }
-    HBITMAP hMask = CreateBitmap(n, n, 1, 1, nullptr);
-    ICONINFO ii = {TRUE, 0, 0, hMask, hColor};
-    HICON h = CreateIconIndirect(&ii);
-    DeleteObject(hMask);
-    DeleteObject(hColor);
-    return h;
-}
+HICON SquareIcon(int n, COLORREF clr) { return FramedSquareIcon(n, RGB(0, 0, 0), clr, false); }
 
 // Every pixel of a w x h block of a DC, row by row.
 std::vector<COLORREF> ReadBlock(HDC hSource, int w, int h) {
@@ -148,9 +92,11 @@ protected:
         m_hIcons.push_back(h);
         return h;
     }
-    // Gives a window its icons of the given kind; iShade picks the colour.
+    // Gives a window its icons of the given kind, and no other; iShade
+    // picks the colour.
     void GiveIcons(HWND h, Icons icons, int iShade) {
         const COLORREF clr = iShade ? RGB(30, 150, 60) : RGB(200, 40, 30);
+        TestPage::RemoveIcons(h);
         switch (icons) {
         case Icons::Small:
             SendMessageW(h, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(Keep(SquareIcon(16, clr))));
@@ -209,8 +155,8 @@ TEST_P(DrawPassCacheTest, PassWithWhatItKeptDrawsWhatAPassMakingItAllAnewDraws) 
                             {hPages[1], true}, {hPages[2], false}};
     auto Enter = [&](const State& st) {
         Activate(st.hActive);
-        Access::ShowFocus(o) = st.bFocus;
-        Access::FrameActive(o) = st.bFocus;
+        m_tabs->ShowFocusRect(st.bFocus);
+        SendFrameActivation(st.bFocus);
     };
     std::vector<std::vector<COLORREF>> bands, rows;
     std::vector<int> rowWidths;
@@ -268,6 +214,9 @@ TEST_F(DrawPassCacheTest, NewIconOfAWindowShowsAtTheNextPass) {
         LoadControl(lStyle);
         HWND hPage = NewChild(L"Page");
         HWND hOther = NewChild(L"Other");
+        // Neither has an icon of its own to begin with.
+        TestPage::RemoveIcons(hPage);
+        TestPage::RemoveIcons(hOther);
         Activate(hPage);
         auto IconPixel = [&] {
             const RECT r = Tab(TabIndex(hPage));

@@ -1,10 +1,10 @@
 // The draw pass shared by all styles: layout, the active-tab change and
 // scrolling into view, visibility, captions and icons, buttons and glyphs,
 // the empty band, the dispatch by style and the colour slots.
-#include "RenderFixture.h"
+#include "RenderExpect.h"
+#include "TestIcons.h"
 
 #include "AppError.h"
-#include "CMemoryDC.h"
 
 #include <olectl.h>
 
@@ -17,32 +17,6 @@ std::wstring Caption(HWND h) {
     wchar_t buf[256] = {};
     GetWindowTextW(h, buf, 256);
     return buf;
-}
-
-// A square icon: left half one colour, right half another, all opaque.
-HICON TwoColorIcon(int lSize, COLORREF left, COLORREF right) {
-    HDC hScreen = GetDC(nullptr);
-    HBITMAP hColor = CreateCompatibleBitmap(hScreen, lSize, lSize);
-    HBITMAP hMask = CreateBitmap(lSize, lSize, 1, 1, nullptr);
-    HDC hdc = CreateCompatibleDC(hScreen);
-    HGDIOBJ hOld = SelectObject(hdc, hColor);
-    HBRUSH b1 = CreateSolidBrush(left), b2 = CreateSolidBrush(right);
-    RECT rl = {0, 0, lSize / 2, lSize}, rr = {lSize / 2, 0, lSize, lSize};
-    FillRect(hdc, &rl, b1);
-    FillRect(hdc, &rr, b2);
-    DeleteObject(b1);
-    DeleteObject(b2);
-    SelectObject(hdc, hMask);
-    RECT rc = {0, 0, lSize, lSize};
-    FillRect(hdc, &rc, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    SelectObject(hdc, hOld);
-    DeleteDC(hdc);
-    ReleaseDC(nullptr, hScreen);
-    ICONINFO ii = {TRUE, 0, 0, hMask, hColor};
-    HICON h = CreateIconIndirect(&ii);
-    DeleteObject(hMask);
-    DeleteObject(hColor);
-    return h;
 }
 
 bool IconAlive(HICON h) {
@@ -249,7 +223,14 @@ TEST_F(ScrollTest, OffsetOf30OrLessBecomesZero) {
 }
 
 TEST_F(ScrollTest, NoScrollWithoutAChangeOfTheActiveWindow) {
-    Access::Scroll(*m_tabs.Get()) = 66;
+    // Two clicks on the right arrow: two steps of 33.
+    const RECT r = Access::ScrollRightRect(*m_tabs.Get());
+    for (int i = 0; i < 2; ++i) {
+        MouseAt(r, WM_MOUSEMOVE);
+        MouseAt(r, WM_LBUTTONDOWN);
+        MouseAt(r, WM_LBUTTONUP);
+    }
+    ASSERT_EQ(Scroll(), 66);
     Draw();
     Draw();
     EXPECT_EQ(Scroll(), 66);
@@ -259,15 +240,15 @@ TEST_F(ScrollTest, NoScrollWithoutAChangeOfTheActiveWindow) {
 }
 
 TEST_F(ScrollTest, ColorChangedOncePerChangeOfTheActiveWindow) {
-    m_events.m_lColors.clear();
+    m_events.m_items.clear();
     Draw();
-    EXPECT_TRUE(m_events.m_lColors.empty());
+    EXPECT_TRUE(m_events.Colors().empty());
     Activate(Child(3));
     Draw();
     Draw();
-    ASSERT_EQ(m_events.m_lColors.size(), 1u);
+    ASSERT_EQ(m_events.Colors().size(), 1u);
     const int32_t k = Access::ColorIndex(*m_tabs.Get()).Item(3);
-    EXPECT_EQ(m_events.m_lColors[0], Access::Colors(*m_tabs.Get())[k - 1]);
+    EXPECT_EQ(m_events.Colors()[0], Access::Colors(*m_tabs.Get())[k - 1]);
 }
 
 TEST_F(ScrollTest, InvisibleTabsAreNotDrawnAndTheirRectanglesStayInRowCoordinates) {
@@ -400,6 +381,7 @@ TEST_F(RenderTest, WindowWithoutIconShowsTheDefaultPicture) {
     CreateFrame();
     LoadControl(4);
     HWND h = NewChild(L"Plain");
+    TestPage::RemoveIcons(h);
     Activate(h);
     Draw();
     IPictureDisp* pDefault = Access::DefaultPicture(*m_tabs.Get());
@@ -425,6 +407,7 @@ TEST_F(RenderTest, LargeIconOnlyIsShownScaledTo16) {
     CreateFrame();
     LoadControl(4);
     HWND h = NewChild(L"Big");
+    TestPage::RemoveIcons(h);
     HICON hBig = TwoColorIcon(32, RGB(220, 0, 0), RGB(0, 0, 220));
     SendMessageW(h, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(hBig));
     Activate(h);
@@ -512,16 +495,8 @@ struct GlyphCase {
 
 class GlyphTest : public RenderTest, public ::testing::WithParamInterface<GlyphCase> {
 protected:
-    COLORREF GlyphColor() {
-        const int32_t s = GetParam().lStyle;
-        if (s == 3 || s == 4) return Sys(COLOR_WINDOWTEXT);
-        return static_cast<COLORREF>(CMemoryDC::TranslateColor(Access::ClrGlyph(*m_tabs.Get())));
-    }
-    COLORREF HollowColor() {
-        const int32_t s = GetParam().lStyle;
-        if (s == 3 || s == 4) return Sys(COLOR_BTNFACE);
-        return static_cast<COLORREF>(CMemoryDC::TranslateColor(Access::ClrBack(*m_tabs.Get())));
-    }
+    COLORREF GlyphColor() { return ColoursOf(GetParam().lStyle).glyph; }
+    COLORREF HollowColor() { return ColoursOf(GetParam().lStyle).hollow; }
     // Many tabs in a narrow window, the first one active.
     void ManyTabs() {
         CreateFrame(360, 200);
@@ -561,9 +536,14 @@ TEST_P(GlyphTest, ArrowsAreSolidWhenTheyCanScroll) {
     ManyTabs();
     zrMDITabs& o = *m_tabs.Get();
     ASSERT_TRUE(Access::CanScrollRight(o));
-    const RECT& r = Access::ScrollRightRect(o);
+    const RECT r = Access::ScrollRightRect(o);
     EXPECT_PX(WinPx(r.left + 5, r.top + 5), GlyphColor());
-    Access::Scroll(o) = 33;
+    // One press on the right arrow scrolls the row; let go away from it.
+    MouseAt(r, WM_MOUSEMOVE);
+    MouseAt(r, WM_LBUTTONDOWN);
+    MouseOffBand(WM_MOUSEMOVE);
+    MouseOffBand(WM_LBUTTONUP);
+    ASSERT_GT(Access::Scroll(o), 0);
     Draw();
     ASSERT_TRUE(Access::CanScrollLeft(o));
     const RECT& l = Access::ScrollLeftRect(o);
@@ -575,12 +555,15 @@ TEST_P(GlyphTest, PressedArrowMovesByOnePixel) {
     zrMDITabs& o = *m_tabs.Get();
     const RECT r = Access::ScrollRightRect(o);
     EXPECT_PX(WinPx(r.left + 4, r.top + 2), GlyphColor());
-    Access::HotButton(o) = 2;
-    Access::PressedButton(o) = 2;
+    MouseAt(r, WM_MOUSEMOVE);
+    MouseAt(r, WM_LBUTTONDOWN);
+    ASSERT_EQ(Access::PressedButton(o), 2);
     Draw();
     EXPECT_NE(Hex(WinPx(r.left + 4, r.top + 2)), Hex(GlyphColor()));
     EXPECT_PX(WinPx(r.left + 5, r.top + 3), GlyphColor());
     EXPECT_PX(WinPx(r.left + 5, r.top + 11), GlyphColor());
+    MouseOffBand(WM_MOUSEMOVE);
+    MouseOffBand(WM_LBUTTONUP);
 }
 
 TEST_P(GlyphTest, PressedCloseGlyphMovesByOnePixel) {
@@ -606,16 +589,26 @@ TEST_P(GlyphTest, PressedCloseGlyphMovesByOnePixel) {
     ASSERT_GE(up.right, up.left) << "no glyph drawn";
     EXPECT_GE(up.left, c.left + 3);
     EXPECT_GE(up.top, c.top + 3);
-    Access::PressedButton(o) = 3;
+    MouseAt(c, WM_MOUSEMOVE);
+    MouseAt(c, WM_LBUTTONDOWN);
+    ASSERT_EQ(Access::PressedButton(o), 3);
     Draw();
     const RECT down = inkBox();
     EXPECT_EQ(down.left, up.left + 1);
     EXPECT_EQ(down.top, up.top + 1);
+    // Let go away from it: the page stays.
+    MouseOffBand(WM_MOUSEMOVE);
+    MouseOffBand(WM_LBUTTONUP);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, GlyphTest,
-                         ::testing::Values(GlyphCase{0}, GlyphCase{1}, GlyphCase{2}, GlyphCase{3},
-                                           GlyphCase{4}));
+// Every look of the table.
+std::vector<GlyphCase> EveryLook() {
+    std::vector<GlyphCase> cases;
+    for (int32_t lStyle = 0; lStyle < render::LookCount(); ++lStyle) cases.push_back({lStyle});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, GlyphTest, ::testing::ValuesIn(EveryLook()));
 
 // --- the empty band ---
 
@@ -697,12 +690,7 @@ TEST_P(UnknownStyleTest, LeavesTheBandUnpainted) {
     const std::vector<RECT> rects = Access::TabRects(*m_tabs.Get());
     m_tabs->Style(GetParam());
     // Paint the band ourselves; a pass in this style must leave it so.
-    HDC hdc = GetWindowDC(m_hClient);
-    RECT rcBand = {0, 0, W(), kS};
-    HBRUSH hBrush = CreateSolidBrush(RGB(255, 0, 255));
-    FillRect(hdc, &rcBand, hBrush);
-    DeleteObject(hBrush);
-    ReleaseDC(m_hClient, hdc);
+    FillBand(RGB(255, 0, 255));
     SetWindowTextW(a, L"Renamed tab");
     Draw();
     for (int x : {1, 20, W() / 2, W() - 10}) EXPECT_PX(WinPx(x, 10), RGB(255, 0, 255));
@@ -713,6 +701,30 @@ TEST_P(UnknownStyleTest, LeavesTheBandUnpainted) {
 INSTANTIATE_TEST_SUITE_P(Values, UnknownStyleTest, ::testing::Values(5, 7, -1));
 
 // --- colour slots ---
+
+// The mixes the expected colours are written with give the worked values
+// of their definitions.
+struct MixCase {
+    const char* sName;
+    COLORREF got;
+    COLORREF want;
+};
+
+TEST(ExpectedColourTest, MixesGiveTheWorkedValuesOfTheirDefinitions) {
+    const COLORREF white = RGB(255, 255, 255), black = RGB(0, 0, 0);
+    const MixCase cases[] = {
+        {"blend half", Blend(white, black, 128), RGB(128, 128, 128)},
+        {"blend all of the first", Blend(RGB(12, 34, 56), black, 255), RGB(12, 34, 56)},
+        {"blend none of the first", Blend(RGB(12, 34, 56), RGB(7, 8, 9), 0), RGB(7, 8, 9)},
+        {"lighten in hundredths", Lighten(white, black, 50), RGB(128, 128, 128)},
+        {"lighten 100 is a tenth", Lighten(white, black, 100), RGB(26, 26, 26)},
+        {"lighten in thousandths", Lighten(white, black, 205), RGB(53, 53, 53)},
+        {"lighten halves to even", Lighten(white, RGB(1, 2, 3), 0), RGB(2, 2, 4)},
+        {"shift clamps", Shift(RGB(250, 100, 10), 18), RGB(255, 118, 28)},
+        {"shift down clamps", Shift(RGB(10, 100, 250), -18), RGB(0, 82, 232)},
+    };
+    for (const MixCase& c : cases) EXPECT_PX(c.got, c.want) << c.sName;
+}
 
 TEST_F(RenderTest, EachStyleAssignsItsSlotsAndLeavesTheOthers) {
     CreateFrame();
@@ -729,10 +741,10 @@ TEST_F(RenderTest, EachStyleAssignsItsSlotsAndLeavesTheOthers) {
 
     m_tabs->Style(0);
     const std::vector<int32_t> flat = {
-        CMemoryDC::ShiftColor(Ole(COLOR_BTNFACE), 18, false),
+        static_cast<int32_t>(Shift(Sys(COLOR_BTNFACE), LookNumbers::kBackShift)),
         Ole(COLOR_BTNFACE),
         Ole(COLOR_WINDOWTEXT),
-        CMemoryDC::AlphaBlend(Ole(COLOR_WINDOWTEXT), Ole(COLOR_BTNSHADOW), 100),
+        static_cast<int32_t>(Blend(Sys(COLOR_WINDOWTEXT), Sys(COLOR_BTNSHADOW), LookNumbers::kInactiveAlpha)),
         Ole(COLOR_BTNHIGHLIGHT),
         Ole(COLOR_BTNSHADOW),
         Ole(COLOR_BTNSHADOW),
@@ -769,7 +781,7 @@ TEST_F(ScrollTest, OffsetOf30IsTheLastThatBecomesZero) {
         int lLeft;
         int32_t lScroll;
     } rows[] = {{59, 0}, {60, 0}, {61, 31}, {48, 0}, {18, 0}, {200, 170}};
-    const RECT rc = {0, 0, W(), H()};
+    const RECT rc = {0, 0, W(), WindowHeight()};
     const RECT rcTab = Tab(2);
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << "left edge " << row.lLeft);

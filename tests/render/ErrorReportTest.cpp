@@ -1,7 +1,7 @@
 // Errors raised inside the control's message handling (an event handler of
 // the host, a drawing surface operation) reach the program's error report
 // with their number, source and description.
-#include "RenderFixture.h"
+#include "RenderExpect.h"
 
 #include "ErrorReport.h"
 #include "Platform.h"

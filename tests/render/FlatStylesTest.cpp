@@ -1,16 +1,12 @@
 // The flat styles 0 and 1: the active tab's edges, separators, the shadow
 // line of style 1 under the tabs, the focus rectangle, the border, and
 // switching between the flat styles and style 4.
-#include "RenderFixture.h"
-
-#include "CMemoryDC.h"
+#include "RenderExpect.h"
 
 class FlatTest : public RenderTest, public ::testing::WithParamInterface<int32_t> {
 protected:
     int32_t Style() const { return GetParam(); }
-    COLORREF Back() {
-        return static_cast<COLORREF>(CMemoryDC::TranslateColor(Access::ClrBack(*m_tabs.Get())));
-    }
+    COLORREF Back() { return ColoursOf(Style()).back; }
     void Open(int n, int w = 640) {
         CreateFrame(w, 260);
         LoadControl(Style());
@@ -85,8 +81,8 @@ TEST_P(FlatTest, FocusRectangleIsDrawnWhateverTheFrameIsDoing) {
         bool bShow, bFrameActive, bDrawn;
     };
     for (const Case& c : {Case{true, false, true}, Case{true, true, true}, Case{false, true, false}}) {
-        Access::ShowFocus(*m_tabs.Get()) = c.bShow;
-        Access::FrameActive(*m_tabs.Get()) = c.bFrameActive;
+        m_tabs->ShowFocusRect(c.bShow);
+        SendFrameActivation(c.bFrameActive);
         Draw();
         const RECT r = Tab(1);
         int n = 0;
@@ -103,7 +99,7 @@ TEST_P(FlatTest, BorderOfTheClientWindow) {
     Open(1);
     Activate(m_hChildren[0]);
     Draw();
-    const int w = W(), h = H(), y = kS + 20;
+    const int w = W(), h = WindowHeight(), y = kS + 20;
     struct Px {
         int x, y, nColor;
     };

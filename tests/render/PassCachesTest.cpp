@@ -8,6 +8,7 @@
 #include "CFontCache.h"
 #include "CMemoryDC.h"
 #include "FakeFont.h"
+#include "TestIcons.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -162,60 +163,21 @@ TEST(FontCacheTest, KeepsAFewFontsAndTheSurfaceAnotherFontAfterwards) {
 
 namespace {
 
-// A 16 x 16 icon: colour(x, y) where opaque(x, y), transparent elsewhere;
-// with bAlpha a 32-bit icon whose alpha fades with the distance from the
-// middle.
+// A 16 x 16 icon of clr: a diamond, transparent around it; with bAlpha a
+// 32-bit icon whose alpha fades with the distance from the middle; with
+// bMonochrome a plus sign drawn in the DC's colours.
 HICON MakeTestIcon(COLORREF clr, bool bAlpha, bool bMonochrome) {
     const int n = 16;
     if (bMonochrome) {
-        // AND mask over XOR mask: a plus sign drawn in the DC's colours.
-        std::vector<BYTE> bits(2 * n * 2, 0xFF);
-        for (int y = 0; y < n; ++y) {
-            for (int x = 0; x < n; ++x) {
-                const bool plus = (x >= 6 && x < 10) || (y >= 6 && y < 10);
-                BYTE* andRow = &bits[static_cast<size_t>(y) * 2];
-                BYTE* xorRow = &bits[static_cast<size_t>(n + y) * 2];
-                if (plus) andRow[x / 8] &= static_cast<BYTE>(~(0x80 >> (x % 8)));
-                if (!plus || (x + y) % 3) xorRow[x / 8] &= static_cast<BYTE>(~(0x80 >> (x % 8)));
-            }
-        }
-        HBITMAP hMask = CreateBitmap(n, 2 * n, 1, 1, bits.data());
-        ICONINFO ii = {TRUE, 0, 0, hMask, nullptr};
-        HICON h = CreateIconIndirect(&ii);
-        DeleteObject(hMask);
-        return h;
+        auto plus = [](int x, int y) { return (x >= 6 && x < 10) || (y >= 6 && y < 10); };
+        return MakeMonochromeIcon(n, [=](int x, int y) { return !plus(x, y); },
+                                  [=](int x, int y) { return plus(x, y) && (x + y) % 3 == 0; });
     }
-    BITMAPINFO bmi = {};
-    bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = n;
-    bmi.bmiHeader.biHeight = -n;
-    bmi.bmiHeader.biPlanes = 1;
-    bmi.bmiHeader.biBitCount = 32;
-    bmi.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    HBITMAP hColor = CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    auto* px = static_cast<uint32_t*>(pBits);
-    std::vector<BYTE> mask(2 * n, 0);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            const int d = std::abs(2 * x - 15) + std::abs(2 * y - 15);
-            int a = bAlpha ? 255 - d * 8 : 255;
-            a = a < 0 ? 0 : a;
-            const bool opaque = bAlpha || d < 20;
-            if (!opaque) mask[static_cast<size_t>(y) * 2 + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
-            const uint32_t r = GetRValue(clr) * a / 255, g = GetGValue(clr) * a / 255,
-                           b = GetBValue(clr) * a / 255;
-            px[y * n + x] = opaque ? ((bAlpha ? static_cast<uint32_t>(a) << 24 : 0) | (r << 16) |
-                                      (g << 8) | b)
-                                   : 0;
-        }
-    }
-    HBITMAP hMask = CreateBitmap(n, n, 1, 1, mask.data());
-    ICONINFO ii = {TRUE, 0, 0, hMask, hColor};
-    HICON h = CreateIconIndirect(&ii);
-    DeleteObject(hMask);
-    DeleteObject(hColor);
-    return h;
+    return MakeIcon(n, bAlpha ? IconFormat::Alpha : IconFormat::Masked, [=](int x, int y) {
+        const int d = std::abs(2 * x - 15) + std::abs(2 * y - 15);
+        if (bAlpha) return IconPixel{clr, 255 - d * 8};
+        return IconPixel{clr, d < 20 ? 255 : 0};
+    });
 }
 
 // Paints a background over the whole surface.

@@ -1,9 +1,7 @@
 // The raised style (2): the widened active tab and what hit testing sees of
 // it, the tab after the active one, the focus rectangle, the border and the
 // composition that leaves the band's two bottom rows to the border.
-#include "RenderFixture.h"
-
-#include "CMemoryDC.h"
+#include "RenderExpect.h"
 
 class RaisedTest : public RenderTest {
 protected:
@@ -95,8 +93,8 @@ TEST_F(RaisedTest, FocusRectangleIsDrawnWhateverTheFrameIsDoing) {
         bool bShow, bFrameActive, bDrawn;
     };
     for (const Case& c : {Case{true, false, true}, Case{true, true, true}, Case{false, false, false}}) {
-        Access::ShowFocus(*m_tabs.Get()) = c.bShow;
-        Access::FrameActive(*m_tabs.Get()) = c.bFrameActive;
+        m_tabs->ShowFocusRect(c.bShow);
+        SendFrameActivation(c.bFrameActive);
         Draw();
         const RECT r = Tab(1);
         int n = 0;
@@ -140,7 +138,7 @@ TEST_F(RaisedTest, BorderOfTheClientWindow) {
     Open(1);
     Activate(m_hChildren[0]);
     Draw();
-    const int w = W(), h = H(), y = kS + 20;
+    const int w = W(), h = WindowHeight(), y = kS + 20;
     struct Px {
         int x, y, nColor;
     };
@@ -164,27 +162,40 @@ class EdgedHotButtonTest : public RenderTest, public ::testing::WithParamInterfa
 
 TEST_P(EdgedHotButtonTest, HotButtonIsRaisedAndSunkenWhilePressed) {
     const HotCase& c = GetParam();
-    CreateFrame();
+    // Tabs beyond both ends of a narrow band: both arrows can scroll, so the
+    // pointer lights them.
+    CreateFrame(360, 260);
     LoadControl(c.lStyle);
-    Activate(NewChild(L"Alpha"));
+    std::vector<HWND> pages;
+    for (int i = 1; i <= 10; ++i) pages.push_back(NewChild(L"Page " + std::to_wstring(i)));
+    Activate(pages[4]);
     zrMDITabs& o = *m_tabs.Get();
+    ASSERT_TRUE(Access::CanScrollLeft(o) && Access::CanScrollRight(o));
     // Raised: light top-left, dark bottom-right; sunken the other way round.
     const COLORREF light = c.lStyle == 2 ? Sys(COLOR_BTNHIGHLIGHT) : Sys(COLOR_3DLIGHT);
     const COLORREF dark = c.lStyle == 2 ? Sys(COLOR_BTNSHADOW) : Sys(COLOR_WINDOWTEXT);
-    const COLORREF back = static_cast<COLORREF>(CMemoryDC::TranslateColor(Access::ClrBack(o)));
+    const COLORREF back = ColoursOf(c.lStyle).back;
     for (int32_t lButton : {1, 2, 3}) {
-        Access::HotButton(o) = lButton;
-        Access::PressedButton(o) = c.bPressed ? lButton : 0;
-        Draw();
         const RECT b = lButton == 3 ? Access::CloseRect(o)
                        : lButton == 2 ? Access::ScrollRightRect(o)
                                       : Access::ScrollLeftRect(o);
+        // Lit by the pointer over it, pressed while the button is held.
+        MouseAt(b, WM_MOUSEMOVE);
+        if (c.bPressed) MouseAt(b, WM_LBUTTONDOWN);
+        ASSERT_EQ(Access::HotButton(o), lButton);
+        ASSERT_EQ(Access::PressedButton(o), c.bPressed ? lButton : 0);
+        Draw();
         EXPECT_PX(WinPx(b.left, b.top), c.bPressed ? dark : light) << "button " << lButton;
         EXPECT_PX(WinPx(b.right - 1, b.top + 3), c.bPressed ? light : dark) << "button " << lButton;
         EXPECT_PX(WinPx(b.left + 1, b.top + 1), back) << "button " << lButton;  // not filled
+        if (c.bPressed) {  // let go away from it: nothing scrolls or closes
+            MouseOffBand(WM_MOUSEMOVE);
+            MouseOffBand(WM_LBUTTONUP);
+        }
     }
-    Access::HotButton(o) = 0;
-    Access::PressedButton(o) = 0;
+    MouseOffBand(WM_MOUSEMOVE);
+    ASSERT_EQ(Access::HotButton(o), 0);
+    ASSERT_EQ(Access::PressedButton(o), 0);
     Draw();
     const RECT b = Access::CloseRect(o);
     EXPECT_PX(WinPx(b.left, b.top), back);

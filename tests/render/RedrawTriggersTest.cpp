@@ -3,7 +3,7 @@
 // mouse acts on the band); where a redraw is due, the band on the screen
 // must then be what a fresh draw pass paints, without a message pumped in
 // between, and elsewhere it must still be the marker.
-#include "RenderFixture.h"
+#include "RenderExpect.h"
 
 #include <functional>
 #include <string>

@@ -1,15 +1,7 @@
 // The slanted styles: 4 (white active tab) and 3 (each tab in its window's
 // own colour): shapes, bodies, lines under the tabs, the band, the border,
 // the hot buttons, the focus rectangle and style 4's top row.
-#include "RenderFixture.h"
-
-#include "CMemoryDC.h"
-
-namespace {
-
-const COLORREF kActiveOutline4 = RGB(127, 157, 185);
-
-}  // namespace
+#include "RenderExpect.h"
 
 class SlantedTest : public RenderTest, public ::testing::WithParamInterface<int32_t> {
 protected:
@@ -19,12 +11,11 @@ protected:
         const int32_t k = Access::ColorIndex(*m_tabs.Get()).Item(i);
         return static_cast<COLORREF>(Access::Colors(*m_tabs.Get())[k - 1]);
     }
-    COLORREF ActiveOutline() { return Style() == 4 ? kActiveOutline4 : Sys(COLOR_BTNSHADOW); }
+    COLORREF ActiveOutline() { return Style() == 4 ? LookNumbers::kActiveOutline : Sys(COLOR_BTNSHADOW); }
     // The line under the active tab, and the middle colour of the pass.
     COLORREF ActiveColor(long lActive) { return Style() == 4 ? Sys(COLOR_BTNHIGHLIGHT) : Own(lActive); }
     COLORREF FaceBottom() {
-        return static_cast<COLORREF>(CMemoryDC::LightenColor(
-            static_cast<int32_t>(Sys(COLOR_BTNFACE)), static_cast<int32_t>(Sys(COLOR_WINDOW)), 205));
+        return Lighten(Sys(COLOR_BTNFACE), Sys(COLOR_WINDOW), LookNumbers::kFaceLighten);
     }
     // The band and the row above their lines (rows 0 to S - 4).
     COLORREF Face(int y) {
@@ -37,8 +28,7 @@ protected:
             if (bActive) return RGB(255, 255, 255);
             return body.Gradient(RGB(255, 255, 255), Sys(COLOR_BTNFACE), y);
         }
-        const COLORREF top = static_cast<COLORREF>(
-            CMemoryDC::LightenColor(static_cast<int32_t>(Own(i)), 0xFFFFFF, 240));
+        const COLORREF top = Lighten(Own(i), RGB(255, 255, 255), LookNumbers::kBodyLighten);
         return body.Gradient(top, Own(i), y);
     }
     void Open(int n, int w = 640) {
@@ -157,8 +147,8 @@ TEST_P(SlantedTest, FocusRectangleOnlyWhileTheFrameIsActive) {
         bool bShow, bFrameActive, bDrawn;
     };
     for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
-        Access::ShowFocus(*m_tabs.Get()) = c.bShow;
-        Access::FrameActive(*m_tabs.Get()) = c.bFrameActive;
+        m_tabs->ShowFocusRect(c.bShow);
+        SendFrameActivation(c.bFrameActive);
         Draw();
         const int n = BodyMismatches(1, true, r.left + 3, r.top + 4, r.bottom - 4);
         if (c.bDrawn)
@@ -172,7 +162,7 @@ TEST_P(SlantedTest, BorderOfTheClientWindow) {
     Open(1);
     Activate(m_hChildren[0]);
     Draw();
-    const int w = W(), h = H(), y = kS + 20;
+    const int w = W(), h = WindowHeight(), y = kS + 20;
     const COLORREF M = ActiveColor(1);
     struct Px {
         int x, y;
@@ -204,25 +194,36 @@ TEST_P(SlantedTest, WithoutAnActiveWindowTheMiddleColourIsTheWorkspace) {
 }
 
 TEST_P(SlantedTest, HotButtonIsFilledAndFramedPressedOrNot) {
-    Open(1);
-    Activate(m_hChildren[0]);
+    // Tabs beyond both ends of a narrow band: both arrows can scroll, so the
+    // pointer lights them.
+    Open(10, 360);
+    Activate(m_hChildren[4]);
     zrMDITabs& o = *m_tabs.Get();
+    ASSERT_TRUE(Access::CanScrollLeft(o) && Access::CanScrollRight(o));
     const COLORREF hot = SlantedHotColor();
     for (int32_t lButton : {3, 2, 1}) {
         for (bool bPressed : {false, true}) {
-            Access::HotButton(o) = lButton;
-            Access::PressedButton(o) = bPressed ? lButton : 0;
-            Draw();
             const RECT b = lButton == 3 ? Access::CloseRect(o)
                            : lButton == 2 ? Access::ScrollRightRect(o)
                                           : Access::ScrollLeftRect(o);
+            // Lit by the pointer over it, pressed while the button is held.
+            MouseAt(b, WM_MOUSEMOVE);
+            if (bPressed) MouseAt(b, WM_LBUTTONDOWN);
+            ASSERT_EQ(Access::HotButton(o), lButton);
+            ASSERT_EQ(Access::PressedButton(o), bPressed ? lButton : 0);
+            Draw();
             EXPECT_PX(WinPx(b.left + 1, b.top + 1), hot) << "button " << lButton;
             EXPECT_PX(WinPx(b.left, b.top), Sys(COLOR_HIGHLIGHT)) << "button " << lButton;
             EXPECT_PX(WinPx(b.right - 1, b.bottom - 1), Sys(COLOR_HIGHLIGHT)) << "button " << lButton;
+            if (bPressed) {  // let go away from it: nothing scrolls or closes
+                MouseOffBand(WM_MOUSEMOVE);
+                MouseOffBand(WM_LBUTTONUP);
+            }
         }
     }
-    Access::HotButton(o) = 0;
-    Access::PressedButton(o) = 0;
+    MouseOffBand(WM_MOUSEMOVE);
+    ASSERT_EQ(Access::HotButton(o), 0);
+    ASSERT_EQ(Access::PressedButton(o), 0);
     Draw();
     const RECT c = Access::CloseRect(o);
     const COLORREF area = Style() == 4 ? Sys(COLOR_BTNFACE)
@@ -349,7 +350,7 @@ TEST_P(SlantedTest, EndPixelsOfTheSlopeAndTheBorder) {
     };
     for (const Px& p : slope) EXPECT_PX(RowPx(p.x, p.y), p.c) << "row at " << p.x << "," << p.y;
 
-    const int w = W(), h = H(), S = kS;
+    const int w = W(), h = WindowHeight(), S = kS;
     const COLORREF M = ActiveColor(1), Sh = Sys(COLOR_BTNSHADOW), Hi = Sys(COLOR_BTNHIGHLIGHT);
     const Px border[] = {
         {0, S, Sh},         {0, h - 2, Sh},     {0, h - 1, Sh},     {w - 1, S, Sh},

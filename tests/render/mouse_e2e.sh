@@ -8,61 +8,17 @@
 # Needs DISPLAY and WINEPREFIX (CTest runs it inside with-display.sh).
 set -u
 demo="$1"
-: "${DISPLAY:?DISPLAY is not set}"
-: "${WINEPREFIX:?WINEPREFIX is not set}"
-export WINEDEBUG="${WINEDEBUG:--all}"
-. "$(dirname "$0")/../common/swallowed-faults.sh"
-
-failures=0
-log=""
-pid=""
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-pass() {
-    echo "ok: $*"
-}
-
-stop_demo() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-        pid=""
-    fi
-}
-trap 'stop_demo; rm -f "$SEH_TRACE"; [ -n "$log" ] && rm -f "$log"' EXIT INT TERM
+. "$(dirname "$0")/../common/e2e.sh"
 
 # start_demo ARGS...: starts the demo at the top left of the screen and waits
 # for its first state line.
 start_demo() {
-    stop_demo
-    [ -n "$log" ] && rm -f "$log"
-    log=$(mktemp /tmp/tabdemo-e2e-XXXXXX)
-    wlog="Z:$(echo "$log" | tr '/' '\\')"
-    WINEDEBUG=$SEH_DEBUG wine "$demo" "$@" x=0 y=0 w=640 h=300 "log=$wlog" </dev/null >/dev/null 2>>"$SEH_TRACE" &
-    pid=$!
-    i=0
-    while ! grep -q ' state ' "$log" 2>/dev/null; do
-        i=$((i + 1))
-        if [ $i -gt 150 ]; then
-            echo "FAIL: the demo did not start"
-            exit 1
-        fi
-        sleep 0.1
-    done
+    start_logged_demo "$demo" "$@" x=0 y=0 w=640 h=300
     settle
     read_geometry
 }
 
 settle() { sleep 0.35; }
-
-state() { grep ' state ' "$log" | tail -1; }
-
-# field NAME: a field of the last state line.
-field() { state | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
 # The MDI client window on the screen: GX GY (top left) and GW (width).
 read_geometry() {
@@ -103,9 +59,7 @@ button_x() {
 }
 
 move() {
-    xdotool mousemove "$1" "$2"
-    sleep 0.05
-    xdotool mousemove "$1" "$2"
+    pointer_to "$1" "$2" 0
     settle
 }
 
@@ -257,7 +211,7 @@ case "$ev" in
         pass "a right-click raises TabClick with button 2, then ColorChanged" ;;
     *) fail "right-click events: $ev" ;;
 esac
-stop_demo
+stop
 
 # --- a few tabs: the empty band, a disabled arrow, the close button, dragging ---
 
@@ -324,7 +278,7 @@ case ",$(field order)," in
     *",$active,"*) fail "page $active was active and is still there" ;;
     *) pass "the page closed was the active one ($active)" ;;
 esac
-stop_demo
+stop
 
 start_demo 4 3 icons
 first=$(page_at 1)
@@ -356,12 +310,6 @@ expect_field ptab 1 "the pressed tab follows the dragged tab"
 xdotool mouseup 1
 settle
 expect_field ptab 0 "the release ends the drag"
-stop_demo
+stop
 
-stop_demo
-check_swallowed_faults
-if [ $failures -gt 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish

@@ -9,21 +9,7 @@
 # draws black across the whole MDI client window. Needs DISPLAY and WINEPREFIX.
 set -u
 program="$1"
-: "${DISPLAY:?DISPLAY is not set}"
-: "${WINEPREFIX:?WINEPREFIX is not set}"
-export WINEDEBUG="${WINEDEBUG:--all}"
-. "$(dirname "$0")/../common/swallowed-faults.sh"
-
-pid=""
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    rm -f "$SEH_TRACE"
-}
-trap cleanup EXIT INT TERM
-
-alive() { kill -0 "$pid" 2>/dev/null; }
+. "$(dirname "$0")/../common/e2e.sh"
 
 # find_band: sets BY (screen row of the band's top) and BR (its last column)
 # from a black row that runs across the screen below the toolbar.
@@ -44,19 +30,12 @@ find_band() {
     [ -n "$BR" ]
 }
 
-cd "$(dirname "$program")" || exit 1
-WINEDEBUG=$SEH_DEBUG wine "$(basename "$program")" </dev/null >/dev/null 2>>"$SEH_TRACE" &
-pid=$!
+start_program "$program"
 
-i=0
-until find_band; do
-    i=$((i + 1))
-    if [ $i -gt 30 ] || ! alive; then
-        echo "FAIL: the program's tab band did not appear"
-        exit 1
-    fi
-    sleep 0.5
-done
+if ! wait_until 31 0.5 find_band; then
+    echo "FAIL: the program's tab band did not appear"
+    exit 1
+fi
 sleep 1
 find_band
 echo "band at row $BY, last column $BR"
@@ -83,12 +62,7 @@ echo "ok: a release away from the close button closes nothing"
 xdotool mousemove "$cx" "$cy"
 sleep 0.3
 xdotool mousemove "$cx" "$cy" click 1
-i=0
-while alive && [ $i -lt 100 ]; do
-    sleep 0.1
-    i=$((i + 1))
-done
-if alive; then
+if ! wait_gone 100; then
     echo "FAIL: the program is still running after a click on the close button"
     exit 1
 fi

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Program.h"
+#include "WinTest.h"
 #include "frmMain.h"
 #include "frmWebBrowser.h"
 #include "zrMDITabs.h"
@@ -48,19 +49,7 @@ void OnUi(std::function<void()> fn) {
 }
 
 // Real X input: xdotool, started as a Unix program.
-void Xdo(const std::string& sArgs) {
-    std::wstring sCmd = L"Z:\\usr\\bin\\xdotool " + std::wstring(sArgs.begin(), sArgs.end());
-    STARTUPINFOW si = {};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi = {};
-    ASSERT_TRUE(CreateProcessW(nullptr, &sCmd[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                               &si, &pi))
-        << "xdotool could not be started";
-    WaitForSingleObject(pi.hProcess, 10000);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    Sleep(150);
-}
+void Xdo(const std::string& sArgs) { ASSERT_TRUE(RunXdotool(sArgs)) << "xdotool could not be started"; }
 
 void ClickAt(POINT pt) {
     char s[96];

@@ -16,30 +16,6 @@
 
 namespace {
 
-// Sets the frame's client width (restored, not maximised).
-void SetClientWidth(HWND hFrame, int lWidth) {
-    if (IsZoomed(hFrame) || IsIconic(hFrame)) ShowWindow(hFrame, SW_RESTORE);
-    RECT rcWin, rcClient;
-    GetWindowRect(hFrame, &rcWin);
-    GetClientRect(hFrame, &rcClient);
-    int extra = (rcWin.right - rcWin.left) - rcClient.right;
-    SetWindowPos(hFrame, nullptr, 0, 0, lWidth + extra, rcWin.bottom - rcWin.top,
-                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
-    PumpMessages();
-}
-
-int ClientWidth(HWND hWnd) {
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    return rc.right;
-}
-
-int ClientHeight(HWND hWnd) {
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    return rc.bottom;
-}
-
 class MainFrameTest : public testing::Test {
 protected:
     void SetUp() override {

@@ -192,8 +192,10 @@ TEST(Manifest, StatesLevelSystemsCommonControlsAndDpi) {
         {kControls + L"/@type", {L"win32"}},
         {kControls + L"/@publicKeyToken", {L"6595b64144ccf1df"}},
         {kControls + L"/@processorArchitecture", {L"x86"}},
-        {L"/v1:assembly/v3:application/v3:windowsSettings/ws5:dpiAware", {L"false"}},
-        {L"/v1:assembly/v3:application/v3:windowsSettings/ws16:dpiAwareness", {L"unaware"}},
+        // Aware of the system DPI (the scale read at start-up), not per
+        // monitor: the system does not stretch the windows.
+        {L"/v1:assembly/v3:application/v3:windowsSettings/ws5:dpiAware", {L"true"}},
+        {L"/v1:assembly/v3:application/v3:windowsSettings/ws16:dpiAwareness", {L"system"}},
     };
     for (const Row& row : rows) {
         std::vector<std::wstring> got = doc.Select(row.sPath.c_str());

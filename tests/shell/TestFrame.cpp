@@ -1,6 +1,10 @@
 // Helpers shared by the shell's tests.
 #include "TestFrame.h"
 
+#include <commctrl.h>
+
+#include "WinTest.h"
+
 std::vector<HWND> PageWindows(const frmMain& oMain) {
     std::vector<HWND> out;
     if (!oMain.hMDIClient()) return out;
@@ -31,13 +35,52 @@ std::wstring TextOf(HWND hWnd) {
     return s;
 }
 
+int ClientWidth(HWND hWnd) {
+    RECT rc;
+    GetClientRect(hWnd, &rc);
+    return rc.right;
+}
+
+int ClientHeight(HWND hWnd) {
+    RECT rc;
+    GetClientRect(hWnd, &rc);
+    return rc.bottom;
+}
+
+void SetClientWidth(HWND hFrame, int lWidth) {
+    if (IsZoomed(hFrame) || IsIconic(hFrame)) ShowWindow(hFrame, SW_RESTORE);
+    RECT rcWin, rcClient;
+    GetWindowRect(hFrame, &rcWin);
+    GetClientRect(hFrame, &rcClient);
+    int extra = (rcWin.right - rcWin.left) - rcClient.right;
+    SetWindowPos(hFrame, nullptr, 0, 0, lWidth + extra, rcWin.bottom - rcWin.top,
+                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    PumpMessages();
+}
+
+std::vector<ToolbarButton> ToolbarButtons(HWND hBar) {
+    std::vector<ToolbarButton> out;
+    const int n = static_cast<int>(SendMessageW(hBar, TB_BUTTONCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+        TBBUTTON tb = {};
+        SendMessageW(hBar, TB_GETBUTTON, i, reinterpret_cast<LPARAM>(&tb));
+        if (tb.fsStyle & BTNS_SEP) continue;
+        wchar_t sText[64] = {};
+        SendMessageW(hBar, TB_GETBUTTONTEXTW, tb.idCommand, reinterpret_cast<LPARAM>(sText));
+        RECT rc = {};
+        SendMessageW(hBar, TB_GETITEMRECT, i, reinterpret_cast<LPARAM>(&rc));
+        out.push_back({tb.idCommand, sText, rc});
+    }
+    return out;
+}
+
 #include "ShellTest.h"
 
 int Px(int lTwips) {
     HDC hDC = GetDC(nullptr);
     int dpi = GetDeviceCaps(hDC, LOGPIXELSX);
     ReleaseDC(nullptr, hDC);
-    return MulDiv(lTwips, 1, 1440 / dpi);
+    return MulDiv(lTwips, dpi, 1440);
 }
 
 bool TakeQuitMessage(int* pCode) {

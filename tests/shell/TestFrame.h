@@ -42,3 +42,21 @@ std::wstring ClassNameOf(HWND hWnd);
 
 // Text of a window.
 std::wstring TextOf(HWND hWnd);
+
+// A window's client width and height.
+int ClientWidth(HWND hWnd);
+int ClientHeight(HWND hWnd);
+
+// Sets the frame's client width (restored, not maximised).
+void SetClientWidth(HWND hFrame, int lWidth);
+
+// A toolbar button that is not a separator: its command, its label and its
+// place in the bar's client area.
+struct ToolbarButton {
+    int idCommand;
+    std::wstring sText;
+    RECT rc;
+};
+
+// The buttons of a toolbar, separators left out, in order.
+std::vector<ToolbarButton> ToolbarButtons(HWND hBar);

@@ -8,7 +8,9 @@
 // draw. The last line printed is "soak: N passes, band intact" or what broke.
 //
 // soak_tabstrip [passes] runs another number of passes.
-#include "StressFrame.h"
+#include "CBandLook.h"
+#include "StressChecks.h"
+#include "TestIcons.h"
 
 #include "AppError.h"
 #include "ErrorReport.h"
@@ -62,15 +64,6 @@ void RecordReport(const AppError& error) {
     ResetErrorReportForTesting();
 }
 
-// Counts what the control raises; no handler changes anything.
-class SoakEvents : public IzrMDITabsEvents {
-public:
-    void TabBarClick(int16_t&, int32_t&, int32_t&) override { ++m_lTabBarClicks; }
-    void TabClick(int32_t&, int16_t&, int32_t&, int32_t&) override { ++m_lTabClicks; }
-    void ColorChanged(int32_t&) override { ++m_lColorChanges; }
-    long m_lTabBarClicks = 0, m_lTabClicks = 0, m_lColorChanges = 0;
-};
-
 const wchar_t* const kCaptions[] = {
     L"Start page", L"Customers", L"Quarterly sales report", L"Tasks", L"Calendar",
     L"\x5BA2\x6237\x5173\x7CFB\x7BA1\x7406", L"Orders", L"Invoices", L"Product catalogue", L"Leads",
@@ -96,13 +89,15 @@ public:
 
 private:
     zrMDITabs& Tabs() { return m_frame.Tabs(); }
-    long Passes() const { return m_frame.DrawPasses() - StressFrame::RefusedCloses() - m_lBasePasses; }
+    long Passes() const { return m_frame.DrawPasses() - TestPage::RefusedCloses() - m_lBasePasses; }
     int Range(int lo, int hi) { return lo + static_cast<int>(m_rng() % static_cast<uint32_t>(hi - lo + 1)); }
 
     bool Setup();
     // The control in a known state (tab order, active tab, nothing hot or
     // held, row at its start) and drawn in the style.
     void Normalise(int32_t lStyle);
+    void LetGo();
+    void ScrollToStart();
     // The band in a style as a known state draws it, read from the screen
     // after it was blanked.
     std::vector<COLORREF> Snapshot(int32_t lStyle);
@@ -123,8 +118,7 @@ private:
 
     long m_lTarget;
     std::mt19937 m_rng;
-    StressFrame m_frame;
-    SoakEvents m_events;
+    CMdiFrame m_frame;  // its recorder counts what the control raises
     std::vector<HWND> m_hChildren;
     std::vector<HICON> m_icons;
     long m_lBasePasses = 0;
@@ -136,22 +130,26 @@ private:
 
 bool Soak::Setup() {
     if (!m_frame.Create(0, 0, kFrameW, kFrameH)) return false;
-    m_frame.LoadControl(&m_events);
+    m_frame.LoadAtRunTime();
     for (int i = 0; i < kTabs; ++i) {
-        HWND h = m_frame.NewChild(kStressFormClass, kCaptions[i]);
+        HWND h = m_frame.OpenPage(kCaptions[i]);
         if (!h) return false;
-        StressFrame::RefuseClose(h, true);  // the close button runs, the page stays
+        TestPage::RefuseClose(h, true);  // the close button runs, the page stays
         m_hChildren.push_back(h);
         SendMessageW(m_frame.hClient(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(h), 0);
-        // A small icon, a large one only, or none (the default picture): all
-        // three ways to a tab icon. Only four pages have an icon of their
-        // own, one in every quarter of the row: under Wine each icon drawn
-        // costs a few milliseconds (copying an icon is slow there).
+        // The program's page icon, a small icon, a large one only, or none
+        // (the default picture): all the ways to a tab icon. Only four pages
+        // have an icon other than the page icon, one in every quarter of the
+        // row: under Wine each icon drawn costs a few milliseconds (copying
+        // an icon is slow there).
         if (i % 5 == 0) {
             const bool bSmall = i % 10 == 0;
-            HICON hIcon = MakeStressIcon(bSmall ? 16 : 32, RGB(40 + 9 * i, 200 - 7 * i, 120));
+            HICON hIcon = FramedSquareIcon(bSmall ? 16 : 32, RGB(0, 0, 0), RGB(40 + 9 * i, 200 - 7 * i, 120));
             m_icons.push_back(hIcon);
+            TestPage::RemoveIcons(h);
             SendMessageW(h, WM_SETICON, bSmall ? ICON_SMALL : ICON_BIG, reinterpret_cast<LPARAM>(hIcon));
+        } else if (i % 5 == 1) {
+            TestPage::RemoveIcons(h);
         }
     }
     Pump();
@@ -172,12 +170,31 @@ void Soak::Redraw() {
     }
 }
 
+// What a gesture left lit or held ends as a user ends it: the pointer off
+// the band, moved and released there.
+void Soak::LetGo() {
+    m_frame.CursorToClient(10, 40);
+    m_frame.ClientMessage(WM_MOUSEMOVE);
+    m_frame.ClientMessage(WM_LBUTTONUP);
+    ReleaseCapture();
+}
+
+// Clicks on the left arrow until the row shows from its start.
+void Soak::ScrollToStart() {
+    zrMDITabs& o = Tabs();
+    for (int i = 0; i < 1000 && Access::CanScrollLeft(o); ++i) {
+        const RECT b = Access::ScrollLeftRect(o);
+        m_frame.CursorToStrip((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+        m_frame.BandMessage(WM_MOUSEMOVE);
+        m_frame.ClientMessage(WM_LBUTTONDOWN);
+        m_frame.ClientMessage(WM_LBUTTONUP);
+    }
+    LetGo();
+}
+
 void Soak::Normalise(int32_t lStyle) {
     zrMDITabs& o = Tabs();
-    ReleaseCapture();
-    Access::HotButton(o) = 0;
-    Access::PressedButton(o) = 0;
-    Access::PressedTab(o) = 0;
+    LetGo();
     o.Style(lStyle);
     Redraw();
     for (long k = 1; k <= kTabs; ++k) {
@@ -190,9 +207,10 @@ void Soak::Normalise(int32_t lStyle) {
             }
         }
     }
-    Access::PressedTab(o) = 0;
+    LetGo();  // the moves leave the moved tab pressed, as a drag does
     SendMessageW(m_frame.hClient(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(m_hChildren[0]), 0);
-    Access::Scroll(o) = 0;
+    Redraw();
+    ScrollToStart();
     Redraw();
     Pump();
     Redraw();
@@ -317,7 +335,7 @@ int Soak::Run() {
         return 1;
     }
     std::vector<std::vector<COLORREF>> reference;
-    for (int32_t lStyle = 0; lStyle <= 4; ++lStyle) reference.push_back(Snapshot(lStyle));
+    for (int32_t lStyle = 0; lStyle < render::LookCount(); ++lStyle) reference.push_back(Snapshot(lStyle));
     const RECT rc = m_frame.ClientWindowRect();
     std::printf("soak: %d tabs on an MDI client of %ld x %ld, %ld passes to go\n", kTabs, rc.right, rc.bottom,
                 m_lTarget);
@@ -349,10 +367,10 @@ int Soak::Run() {
     std::printf("soak: %ld passes in %.1f s, %.0f passes per second\n", lPasses, dSeconds, lPasses / dSeconds);
     std::printf("soak: gestures: %ld hovers, %ld scroll presses, %ld held with repeat, %ld close presses "
                 "(%ld refused closes), %ld tab clicks, %ld drags, %ld right clicks\n",
-                m_lGestures[0], m_lGestures[1], m_lGestures[2], m_lGestures[3], StressFrame::RefusedCloses(),
+                m_lGestures[0], m_lGestures[1], m_lGestures[2], m_lGestures[3], TestPage::RefusedCloses(),
                 m_lGestures[4], m_lGestures[5], m_lGestures[6]);
-    std::printf("soak: events: %ld TabClick, %ld TabBarClick, %ld ColorChanged\n", m_events.m_lTabClicks,
-                m_events.m_lTabBarClicks, m_events.m_lColorChanges);
+    std::printf("soak: events: %ld TabClick, %ld TabBarClick, %ld ColorChanged\n", m_frame.m_events.Count(RaisedEvent::TabClick),
+                m_frame.m_events.Count(RaisedEvent::TabBarClick), m_frame.m_events.Count(RaisedEvent::ColorChanged));
     std::printf("soak: GDI objects the process can still make: %ld before, %ld after; USER objects: %ld before, "
                 "%ld after\n",
                 lGdiBefore, lGdiAfter, lUserBefore, lUserAfter);
@@ -360,7 +378,7 @@ int Soak::Run() {
 
     std::string sBroken;
     const long W = m_reader->Width();
-    for (int32_t lStyle = 0; lStyle <= 4; ++lStyle) {
+    for (int32_t lStyle = 0; lStyle < render::LookCount(); ++lStyle) {
         const std::vector<COLORREF> now = Snapshot(lStyle);
         const std::vector<COLORREF>& want = reference[static_cast<size_t>(lStyle)];
         char buf[200];

@@ -4,7 +4,8 @@
 // handling itself sends). Before they were mended, the pressed position
 // named another tab or none, events named windows that had gone, and an
 // internal error reached the error report, which ends the program.
-#include "StressFrame.h"
+#include "StressChecks.h"
+#include "TestIcons.h"
 
 #include "WinTest.h"
 
@@ -24,24 +25,12 @@ struct Clicked {
     int16_t button;
 };
 
-class Recorder : public IzrMDITabsEvents {
-public:
-    void TabBarClick(int16_t& Button, int32_t&, int32_t&) override { m_bars.push_back(Button); }
-    void TabClick(int32_t& hWnd, int16_t& Button, int32_t&, int32_t&) override {
-        m_clicks.push_back({H(hWnd), Button});
-    }
-    void ColorChanged(int32_t& Color) override { m_colors.push_back(Color); }
-    std::vector<Clicked> m_clicks;
-    std::vector<int32_t> m_colors;
-    std::vector<int16_t> m_bars;
-};
-
 class FoundCaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(m_frame.Create(0, 0, 800, 360));
-        m_frame.LoadControl(&m_events);
-        for (const wchar_t* s : {L"A", L"B", L"C", L"D"}) ASSERT_NE(m_frame.NewChild(kStressFormClass, s), nullptr);
+        m_frame.LoadAtRunTime();
+        for (const wchar_t* s : {L"A", L"B", L"C", L"D"}) ASSERT_NE(m_frame.OpenPage(s), nullptr);
         PumpMessages();
         Access::Redraw(Tabs());
         m_h = Order();
@@ -86,8 +75,14 @@ protected:
         return want == have;
     }
 
-    StressFrame m_frame;
-    Recorder m_events;
+    // The TabClick events raised, in order.
+    std::vector<Clicked> Clicks() const {
+        std::vector<Clicked> out;
+        for (const RaisedEvent& e : m_frame.m_events.OfKind(RaisedEvent::TabClick)) out.push_back({H(e.hWnd), e.button});
+        return out;
+    }
+
+    CMdiFrame m_frame;
     std::vector<HWND> m_h;  // the four pages in tab order
 };
 
@@ -112,7 +107,7 @@ TEST_P(DraggedTabGoesTest, DragEndsWithItsTab) {
     EXPECT_EQ(Access::PressedTab(Tabs()), 0);
     EXPECT_NE(GetCapture(), m_frame.hClient());
     m_frame.ClientMessage(WM_LBUTTONUP);
-    EXPECT_TRUE(m_events.m_clicks.empty());
+    EXPECT_TRUE(Clicks().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawnOrNot, DraggedTabGoesTest, ::testing::Values(true, false),
@@ -135,8 +130,8 @@ TEST_F(FoundCaseTest, PressedPositionFollowsItsTabWhenAnEarlierTabGoes) {
     CursorToTab(m_h[3]);
     m_frame.ClientMessage(WM_MOUSEMOVE);
     m_frame.ClientMessage(WM_LBUTTONUP);
-    ASSERT_EQ(m_events.m_clicks.size(), 1u);
-    EXPECT_EQ(m_events.m_clicks[0].hWnd, m_h[3]);
+    ASSERT_EQ(Clicks().size(), 1u);
+    EXPECT_EQ(Clicks()[0].hWnd, m_h[3]);
     EXPECT_EQ(Access::PressedTab(Tabs()), 0);
     EXPECT_NE(GetCapture(), m_frame.hClient());
 }
@@ -164,7 +159,7 @@ TEST_P(VanishedTabTest, ClickOnTheTabOfAWindowThatWentNamesNoGoneWindow) {
     }
     EXPECT_EQ(Position(m_h[1]), 0);
     EXPECT_TRUE(ListIsTheFormWindows());
-    for (const Clicked& c : m_events.m_clicks) EXPECT_TRUE(IsWindow(c.hWnd)) << GetParam().name;
+    for (const Clicked& c : Clicks()) EXPECT_TRUE(IsWindow(c.hWnd)) << GetParam().name;
     EXPECT_EQ(Access::PressedTab(Tabs()), 0);
     EXPECT_NE(GetCapture(), m_frame.hClient());
 }
@@ -183,17 +178,17 @@ TEST_F(FoundCaseTest, RightClickNamesItsTabWhenTheActivationClosesAnEarlierOne) 
     const int32_t k = Access::ColorIndex(Tabs()).Item(Access::TabKey(static_cast<int32_t>(
         reinterpret_cast<intptr_t>(m_h[3]))));
     const int32_t lColor = Access::Colors(Tabs())[k - 1];
-    StressFrame::CloseOnActivation(m_h[3], m_h[1]);
+    TestPage::CloseOnActivation(m_h[3], m_h[1]);
     CursorToTab(m_h[3]);
-    m_events.m_colors.clear();
+    m_frame.m_events.m_items.clear();
     m_frame.BandMessage(WM_RBUTTONUP);
     EXPECT_FALSE(IsWindow(m_h[1]));
     EXPECT_EQ(Order(), (std::vector<HWND>{m_h[0], m_h[2], m_h[3]}));
-    ASSERT_EQ(m_events.m_clicks.size(), 1u);
-    EXPECT_EQ(m_events.m_clicks[0].hWnd, m_h[3]);
-    EXPECT_EQ(m_events.m_clicks[0].button, 2);
-    ASSERT_FALSE(m_events.m_colors.empty());
-    EXPECT_EQ(m_events.m_colors.back(), lColor);
+    ASSERT_EQ(Clicks().size(), 1u);
+    EXPECT_EQ(Clicks()[0].hWnd, m_h[3]);
+    EXPECT_EQ(Clicks()[0].button, 2);
+    ASSERT_FALSE(m_frame.m_events.Colors().empty());
+    EXPECT_EQ(m_frame.m_events.Colors().back(), lColor);
 }
 
 TEST_F(FoundCaseTest, ReleaseNamesItsTabWhenTheActivationClosesAnEarlierOne) {
@@ -203,13 +198,13 @@ TEST_F(FoundCaseTest, ReleaseNamesItsTabWhenTheActivationClosesAnEarlierOne) {
     ASSERT_EQ(Access::PressedTab(Tabs()), 4);
     Activate(m_h[0]);
     // The release activates the pressed page again, which closes the second.
-    StressFrame::CloseOnActivation(m_h[3], m_h[1]);
+    TestPage::CloseOnActivation(m_h[3], m_h[1]);
     m_frame.ClientMessage(WM_LBUTTONUP);
     EXPECT_FALSE(IsWindow(m_h[1]));
     EXPECT_EQ(Active(), m_h[3]);
-    ASSERT_EQ(m_events.m_clicks.size(), 1u);
-    EXPECT_EQ(m_events.m_clicks[0].hWnd, m_h[3]);
-    EXPECT_EQ(m_events.m_clicks[0].button, 1);
+    ASSERT_EQ(Clicks().size(), 1u);
+    EXPECT_EQ(Clicks()[0].hWnd, m_h[3]);
+    EXPECT_EQ(Clicks()[0].button, 1);
     EXPECT_EQ(Access::PressedTab(Tabs()), 0);
     EXPECT_NE(GetCapture(), m_frame.hClient());
 }

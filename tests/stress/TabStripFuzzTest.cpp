@@ -7,9 +7,11 @@
 // FUZZ_SEED=s[,s...] replays or adds seeds, FUZZ_STEPS=n runs longer and
 // FUZZ_TRACE=1 prints every step before it runs (the last line printed
 // before a crash names the step that crashed).
-#include "StressFrame.h"
+#include "StressChecks.h"
+#include "TestIcons.h"
 
 #include "AppError.h"
+#include "CBandLook.h"
 #include "CEasySubclass_v1.h"
 #include "ErrorReport.h"
 #include "WinTest.h"
@@ -81,7 +83,7 @@ bool FuzzTrace() {
 }
 
 // The draw the renderers do for these styles (others paint nothing).
-bool PaintingStyle(int32_t lStyle) { return lStyle >= 0 && lStyle <= 4; }
+bool PaintingStyle(int32_t lStyle) { return render::LookOfStyle(lStyle) != nullptr; }
 
 class Rng {
 public:
@@ -127,7 +129,7 @@ std::wstring RandomCaption(Rng& rng) {
     }
 }
 
-class Fuzzer : public IzrMDITabsEvents {
+class Fuzzer {
 public:
     Fuzzer(uint32_t seed, bool bTrace) : m_seed(seed), m_rng(seed), m_bTrace(bTrace) {}
     ~Fuzzer() {
@@ -146,22 +148,14 @@ public:
     std::string Summary() const;
     std::string Trail() const;
 
-    // --- events: recorded, and sometimes used to change things re-entrantly ---
-    void TabBarClick(int16_t& Button, int32_t&, int32_t& Y) override {
-        ++m_lTabBarClicks;
-        if (Button != 1 && Button != 2) m_sEventFault = "TabBarClick with button " + std::to_string(Button);
-        (void)Y;
-        Meddle();
-    }
-    void TabClick(int32_t& hWnd, int16_t& Button, int32_t&, int32_t&) override {
-        ++m_lTabClicks;
-        if (Button != 1 && Button != 2) m_sEventFault = "TabClick with button " + std::to_string(Button);
-        if (!IsWindow(reinterpret_cast<HWND>(static_cast<intptr_t>(hWnd))))
+    // --- events: the frame's recorder has them; each is checked, and
+    // sometimes used to change things re-entrantly ---
+    void OnEvent(const RaisedEvent& e) {
+        const char* sKind = e.kind == RaisedEvent::TabClick ? "TabClick" : "TabBarClick";
+        if (e.kind != RaisedEvent::ColorChanged && e.button != 1 && e.button != 2)
+            m_sEventFault = std::string(sKind) + " with button " + std::to_string(e.button);
+        if (e.kind == RaisedEvent::TabClick && !IsWindow(reinterpret_cast<HWND>(static_cast<intptr_t>(e.hWnd))))
             m_sEventFault = "TabClick for a window that does not exist";
-        Meddle();
-    }
-    void ColorChanged(int32_t&) override {
-        ++m_lColorChanges;
         Meddle();
     }
 
@@ -198,7 +192,7 @@ private:
     uint32_t m_seed;
     Rng m_rng;
     bool m_bTrace;
-    StressFrame m_frame;
+    CMdiFrame m_frame;
     std::vector<HICON> m_icons;
     std::deque<std::string> m_trail;
     long m_lStep = 0;
@@ -210,7 +204,7 @@ private:
     std::string m_sEventFault;
 
     long m_lDraws = 0, m_lSettles = 0, m_lCreated = 0, m_lDestroyed = 0;
-    long m_lTabBarClicks = 0, m_lTabClicks = 0, m_lColorChanges = 0, m_lMeddles = 0;
+    long m_lMeddles = 0;
     std::map<int32_t, long> m_drawErrors;  // number -> count
 };
 
@@ -234,9 +228,9 @@ std::string Fuzzer::Summary() const {
                     std::to_string(m_frame.DrawPasses() - m_lBasePasses) + " draw passes with tabs (" + std::to_string(m_lDraws) +
                     " checked), " + std::to_string(m_lSettles) + " settles, " +
                     std::to_string(m_lCreated) + " windows made, " + std::to_string(m_lDestroyed) +
-                    " closed or asked to close, events " + std::to_string(m_lTabClicks) + " TabClick " +
-                    std::to_string(m_lTabBarClicks) + " TabBarClick " +
-                    std::to_string(m_lColorChanges) + " ColorChanged (" + std::to_string(m_lMeddles) +
+                    " closed or asked to close, events " + std::to_string(m_frame.m_events.Count(RaisedEvent::TabClick)) + " TabClick " +
+                    std::to_string(m_frame.m_events.Count(RaisedEvent::TabBarClick)) + " TabBarClick " +
+                    std::to_string(m_frame.m_events.Count(RaisedEvent::ColorChanged)) + " ColorChanged (" + std::to_string(m_lMeddles) +
                     " re-entrant changes)";
     for (const auto& e : m_drawErrors)
         s += ", draw error " + std::to_string(e.first) + " x" + std::to_string(e.second);
@@ -263,7 +257,8 @@ std::string Fuzzer::Run(long lSteps) {
     m_lBasePasses = m_frame.DrawPasses();
     if (!m_frame.Create(0, 0, m_rng.Range(300, 1200), m_rng.Range(120, 700)))
         return "the frame could not be made";
-    m_frame.LoadControl(this);
+    m_frame.m_events.m_onEvent = [this](const RaisedEvent& e) { OnEvent(e); };
+    m_frame.LoadAtRunTime();
     m_bStarted = true;
     PumpMessages();
     for (int i = m_rng.Range(0, 6); i > 0; --i) CreateChild();
@@ -304,7 +299,7 @@ std::string Fuzzer::Step() {
     }
     if (!sFault.empty()) return sFault;
     PumpMessages();
-    sFault = m_frame.CheckInvariants(false);
+    sFault = CheckInvariants(m_frame, false);
     if (!sFault.empty()) return sFault;
     if (m_rng.Chance(1, 3)) sFault = Draw(true);
     if (sFault.empty() && m_lStep % 97 == 0) sFault = Settle();
@@ -329,7 +324,7 @@ std::string Fuzzer::Draw(bool bCheck) {
     // The tab list is the windows of the pass's own enumeration: a handler
     // that made or closed a window later in that pass leaves it to the next.
     const bool bSynced = PaintingStyle(Access::StyleValue(Tabs())) && m_lMeddles == lMeddles;
-    return m_frame.CheckInvariants(bSynced);
+    return CheckInvariants(m_frame, bSynced);
 }
 
 // Releases every button away from the band: the control must be idle then,
@@ -521,22 +516,24 @@ std::string Fuzzer::NcCalcSize() {
 
 std::string Fuzzer::CreateChild() {
     if (Children().size() >= kMaxChildren) return DestroyChild();
-    static const std::vector<const wchar_t*> kClasses = {kStressFormClass, kStressFormClass, kStressFormClass,
-                                                         kStressFormClass, kStressPlainClass, kStressLowerClass};
+    static const std::vector<const wchar_t*> kClasses = {kTestPageClass, kTestPageClass, kTestPageClass,
+                                                         kTestPageClass, kTestPlainDocClass, kTestLowerDocClass};
     const wchar_t* sClass = m_rng.Pick(kClasses);
     const DWORD dwStyle = m_rng.Chance(1, 6) ? WS_MAXIMIZE : m_rng.Chance(1, 10) ? WS_MINIMIZE : 0;
     const std::wstring sCaption = RandomCaption(m_rng);
     Note("create " + Narrow(sClass) + " caption of " + std::to_string(sCaption.size()));
-    HWND h = m_frame.NewChild(sClass, sCaption, dwStyle);
+    HWND h = m_frame.OpenPage(sCaption, sClass, dwStyle);
     if (!h) return std::string();  // refused by the system (a frame too small to hold it)
     ++m_lCreated;
+    // 0: the page's own icon, 1: a small icon, 2: a large one only, 3: none.
     const int lIcon = m_rng.Range(0, 3);
+    if (lIcon != 0) TestPage::RemoveIcons(h);
     if (lIcon == 1 || lIcon == 2) {
-        HICON hIcon = MakeStressIcon(lIcon == 1 ? 16 : 32, RGB(m_rng.Range(0, 255), 90, 160));
+        HICON hIcon = FramedSquareIcon(lIcon == 1 ? 16 : 32, RGB(0, 0, 0), RGB(m_rng.Range(0, 255), 90, 160));
         m_icons.push_back(hIcon);
         SendMessageW(h, WM_SETICON, lIcon == 1 ? ICON_SMALL : ICON_BIG, reinterpret_cast<LPARAM>(hIcon));
     }
-    if (m_rng.Chance(1, 5)) StressFrame::RefuseClose(h, true);
+    if (m_rng.Chance(1, 5)) TestPage::RefuseClose(h, true);
     return std::string();
 }
 
@@ -610,21 +607,21 @@ std::string Fuzzer::RenameChild() {
 std::string Fuzzer::InnerWindow() {
     HWND hParent = m_rng.Chance(1, 2) ? m_frame.hClient() : RandomChild();
     if (!hParent) return std::string();
-    const wchar_t* sClass = m_rng.Chance(1, 2) ? kStressInnerClass : kStressLowerClass;
+    const wchar_t* sClass = m_rng.Chance(1, 2) ? kTestInnerClass : kTestLowerDocClass;
     Note("inner " + Narrow(sClass));
     if (m_rng.Chance(1, 3)) {
         // Take one away again.
         for (HWND h = GetWindow(hParent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
             wchar_t s[64] = {};
             GetClassNameW(h, s, 64);
-            if (lstrcmpW(s, kStressInnerClass) == 0) {
+            if (lstrcmpW(s, kTestInnerClass) == 0) {
                 DestroyWindow(h);
                 break;
             }
         }
         return std::string();
     }
-    if (sClass == kStressLowerClass && hParent == m_frame.hClient()) sClass = kStressInnerClass;
+    if (sClass == kTestLowerDocClass && hParent == m_frame.hClient()) sClass = kTestInnerClass;
     m_frame.NewInner(hParent, sClass);
     return std::string();
 }

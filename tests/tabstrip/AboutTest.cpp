@@ -1,5 +1,5 @@
-// Test of the control's About method: the process's about box, modeless.
-#include "TabStripFixture.h"
+// Test of the control's About method: the about box its host gives it.
+#include "MdiFrameTest.h"
 
 #include "frmAbout.h"
 
@@ -9,6 +9,7 @@
 
 TEST(TabStripAboutTest, AboutShowsTheAboutBoxModeless) {
     zrMDITabsSite site(nullptr, false);
+    site.SetAboutBox([] { frmAbout::Instance().ShowModeless(); });
     Microsoft::WRL::ComPtr<zrMDITabs> tabs = zrMDITabs::Create(&site);
     tabs->About();  // returns at once: the box is modeless
     HWND hAbout = frmAbout::Instance().hWnd();
@@ -20,4 +21,11 @@ TEST(TabStripAboutTest, AboutShowsTheAboutBoxModeless) {
     frmAbout::Instance().Command1_Click();
     PumpMessages();
     EXPECT_FALSE(IsWindow(hAbout));
+}
+
+TEST(TabStripAboutTest, AboutWithoutAHostAboutBoxShowsNothing) {
+    zrMDITabsSite site(nullptr, false);
+    Microsoft::WRL::ComPtr<zrMDITabs> tabs = zrMDITabs::Create(&site);
+    tabs->About();
+    EXPECT_EQ(frmAbout::Instance().hWnd(), nullptr);
 }

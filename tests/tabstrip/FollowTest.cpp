@@ -1,7 +1,7 @@
 // The band follows the pages: after every path that changes the MDI
 // children, the active child or a child's caption, the band is drawn again
 // once the system has finished, without any other message from the host.
-#include "TabStripFixture.h"
+#include "MdiFrameTest.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,15 +10,15 @@
 namespace {
 
 // Draws the slanted style, so that every pass lays out the tabs.
-class FollowTest : public TabStripTest {
+class FollowTest : public MdiFrameTest {
 protected:
     void SetUp() override {
-        TabStripTest::SetUp();
-        CreateFrame(40, 40, 700, 400);
-        LoadControl();
+        MdiFrameTest::SetUp();
+        CreateFrameAt(40, 40, 700, 400);
+        LoadDesigned();
         m_tabs->Style(4);
         for (const wchar_t* s : {L"First", L"Second", L"Third"}) {
-            m_hPages.push_back(NewChild(s));
+            m_hPages.push_back(OpenPage(s));
             PumpMessages(30);
         }
     }
@@ -31,7 +31,7 @@ protected:
         for (HWND h = GetWindow(m_hClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
             wchar_t sClass[64] = {};
             GetClassNameW(h, sClass, 64);
-            if (std::wstring(sClass) == kFormClass) out.push_back(h);
+            if (std::wstring(sClass) == kTestPageClass) out.push_back(h);
         }
         std::sort(out.begin(), out.end());
         return out;
@@ -46,8 +46,6 @@ protected:
         EXPECT_EQ(ActiveChild(), Access::LastActive(*m_tabs.Get()))
             << sWhat << ": the band does not show the active page as active";
     }
-
-    std::vector<HWND> m_hPages;
 };
 
 TEST_F(FollowTest, EveryPathThatChangesThePagesIsFollowed) {
@@ -59,17 +57,17 @@ TEST_F(FollowTest, EveryPathThatChangesThePagesIsFollowed) {
         {"WM_MDICREATE",
          [this, hInst] {
              MDICREATESTRUCTW mcs = {};
-             mcs.szClass = kFormClass;
+             mcs.szClass = kTestPageClass;
              mcs.szTitle = L"by WM_MDICREATE";
              mcs.hOwner = hInst;
              mcs.x = mcs.y = mcs.cx = mcs.cy = CW_USEDEFAULT;
              mcs.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
              SendMessageW(m_hClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs));
          }},
-        {"CreateMDIWindow", [this] { NewChild(L"by CreateMDIWindow"); }},
+        {"CreateMDIWindow", [this] { OpenPage(L"by CreateMDIWindow"); }},
         {"CreateWindowEx with WS_EX_MDICHILD",
          [this, hInst] {
-             CreateWindowExW(WS_EX_MDICHILD, kFormClass, L"by CreateWindowEx",
+             CreateWindowExW(WS_EX_MDICHILD, kTestPageClass, L"by CreateWindowEx",
                              WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, 200,
                              150, m_hClient, nullptr, hInst, nullptr);
          }},
@@ -161,7 +159,7 @@ TEST_F(FollowTest, BurstOfChangesCostsOneDeferredDraw) {
     MSG msg;
     int nPosted = 0;
     for (HWND h : m_hPages) SetWindowTextW(h, L"renamed");
-    NewChild(L"Fourth");
+    OpenPage(L"Fourth");
     while (PeekMessageW(&msg, m_hClient, zrMDITabs::DeferredRedrawMessage(),
                         zrMDITabs::DeferredRedrawMessage(), PM_REMOVE)) {
         ++nPosted;

@@ -2,16 +2,17 @@
 // the order of the tabs after a reordering, wrapping at both ends, the tab
 // list brought up to date before the step, and the activation sequence of a
 // tab press.
-#include "TabStripFixture.h"
+#include "MdiFrameTest.h"
+#include "MessageSequence.h"
 
-class KeyboardStepTest : public TabStripTest {
+class KeyboardStepTest : public MdiFrameTest {
 protected:
     void SetUp() override {
-        TabStripTest::SetUp();
-        CreateFrame();
-        LoadControl();
+        MdiFrameTest::SetUp();
+        CreateFrameAt(40, 40, 600, 440);
+        LoadDesigned();
         ResizeFrame(640, 480);
-        for (const wchar_t* s : {L"A", L"B", L"C"}) NewChild(s);
+        for (const wchar_t* s : {L"A", L"B", L"C"}) OpenPage(s);
         PumpMessages();
         Access::Redraw(*m_tabs.Get());
         // A, B and C name the tabs in the order the first draw gave them.
@@ -20,11 +21,15 @@ protected:
         m_a = tabs[0];
         m_b = tabs[1];
         m_c = tabs[2];
-        // A drag of the first tab to the last place, as the mouse handling
-        // leaves it once the button is released.
-        Access::MoveTab(*m_tabs.Get(), 1, 3);
-        Access::PressedTab(*m_tabs.Get()) = 0;
+        // A drag of the first tab to the last place with the mouse, the
+        // button released there.
+        MouseAt(TabOnWindow(1), WM_LBUTTONDOWN);
+        MouseAt(TabOnWindow(3), WM_MOUSEMOVE);
+        MouseAt(TabOnWindow(3), WM_LBUTTONUP);
+        PumpMessages();
+        ASSERT_EQ(Access::PressedTab(*m_tabs.Get()), 0);
         ASSERT_EQ(TabHandles(), (std::vector<HWND>{m_b, m_c, m_a}));
+        m_events.m_items.clear();
     }
     void Activate(HWND hChild) {
         SendMessageW(m_hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hChild), 0);
@@ -68,13 +73,11 @@ INSTANTIATE_TEST_SUITE_P(Steps, KeyboardStepCase,
 // forward goes to the first tab, a step back to the last, in the order of
 // the tabs.
 TEST_F(KeyboardStepTest, FromAChildThatIsNotAPageToTheFirstOrLastTab) {
-    const wchar_t kToolClass[] = L"TabStripTestToolWindow";
-    RegisterTestClass(kToolClass, DefMDIChildProcW);
     for (bool bForward : {true, false}) {
         SCOPED_TRACE(bForward ? "forward" : "back");
-        HWND hTool = NewChild(L"tool", kToolClass);
+        HWND hTool = OpenPage(L"tool", kTestPlainDocClass);
         Activate(hTool);
-        Access::Redraw(*m_tabs.Get());
+        Draw();
         ASSERT_EQ(TabHandles(), (std::vector<HWND>{m_b, m_c, m_a})) << "the tool window has no tab";
         m_tabs->ActivateNextTab(bForward);
         PumpMessages();
@@ -96,15 +99,14 @@ TEST_F(KeyboardStepTest, RunsTheActivationSequence) {
         m_tabs->ActivateNextTab(true);
         seq = SequenceMessages();
     }
-    const std::vector<UINT> expected = {WM_MDIGETACTIVE, WM_SETREDRAW, WM_MDIGETACTIVE,
-                                        WM_MDIACTIVATE,  WM_SETREDRAW, WM_SETFOCUS,
-                                        WM_MDIGETACTIVE};
-    std::vector<UINT> got;
-    for (const RecordedMessage& m : seq) got.push_back(m.uMsg);
-    ASSERT_EQ(got, expected) << g_log.Dump();
-    EXPECT_EQ(seq[1].wParam, static_cast<WPARAM>(FALSE));
-    EXPECT_EQ(seq[3].wParam, reinterpret_cast<WPARAM>(m_a));
-    EXPECT_EQ(seq[4].wParam, static_cast<WPARAM>(TRUE));
+    ASSERT_TRUE(OkSequence(seq, {{WM_MDIGETACTIVE},
+                                 {WM_SETREDRAW, kWParam, FALSE},
+                                 {WM_MDIGETACTIVE},
+                                 {WM_MDIACTIVATE, kWParam, reinterpret_cast<WPARAM>(m_a)},
+                                 {WM_SETREDRAW, kWParam, TRUE},
+                                 {WM_SETFOCUS},
+                                 {WM_MDIGETACTIVE}}))
+        << g_log.Dump();
     EXPECT_EQ(ActiveChild(), m_a);
     // Drawn again: the layout holds the three tabs.
     EXPECT_EQ(Access::TabRects(*m_tabs.Get()).size(), 3u);
@@ -117,15 +119,15 @@ TEST_F(KeyboardStepTest, OnePageStaysActive) {
     DestroyWindow(m_b);
     PumpMessages();
     Activate(m_c);
-    std::vector<UINT> got;
+    std::vector<RecordedMessage> seq;
     {
         ClientRecorder rec(m_hClient);
         ClearLog();
         m_tabs->ActivateNextTab(false);
-        for (const RecordedMessage& m : SequenceMessages()) got.push_back(m.uMsg);
+        seq = SequenceMessages();
     }
-    EXPECT_EQ(got, (std::vector<UINT>{WM_MDIGETACTIVE, WM_SETREDRAW, WM_MDIGETACTIVE,
-                                      WM_SETREDRAW, WM_SETFOCUS, WM_MDIGETACTIVE}))
+    EXPECT_TRUE(OkSequence(seq, {{WM_MDIGETACTIVE}, {WM_SETREDRAW}, {WM_MDIGETACTIVE}, {WM_SETREDRAW},
+                                 {WM_SETFOCUS}, {WM_MDIGETACTIVE}}))
         << g_log.Dump();
     EXPECT_EQ(ActiveChild(), m_c);
 }
@@ -148,7 +150,7 @@ TEST_F(KeyboardStepTest, APageClosedSinceTheLastDrawIsPassedOver) {
 // the step is chosen.
 TEST_F(KeyboardStepTest, APageOpenedSinceTheLastDrawJoinsAtTheEnd) {
     Activate(m_b);
-    HWND d = NewChild(L"D");
+    HWND d = OpenPage(L"D");
     ASSERT_EQ(ActiveChild(), d);
     m_tabs->ActivateNextTab(false);
     PumpMessages();
@@ -169,6 +171,6 @@ TEST_F(KeyboardStepTest, WithoutPagesNothingIsSent) {
         m_tabs->ActivateNextTab(true);
         seq = SequenceMessages();
     }
-    EXPECT_EQ(seq.size(), 0u) << g_log.Dump();
+    EXPECT_TRUE(OkSequence(seq, {})) << g_log.Dump();
     EXPECT_TRUE(TabHandles().empty());
 }

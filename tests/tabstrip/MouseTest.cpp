@@ -1,7 +1,7 @@
 // Tests of the mouse handling: hit testing, scrolling, tab reordering, and
 // the band and client mouse messages on a real MDI client, with the cursor
 // placed by SetCursorPos.
-#include "TabStripFixture.h"
+#include "MdiFrameTest.h"
 
 #include "MessageSequence.h"
 
@@ -17,16 +17,16 @@ const std::vector<RECT> kThreeTabs = {Rc(18, 3, 78, 23), Rc(77, 3, 137, 23), Rc(
 
 }  // namespace
 
-class MouseTest : public TabStripTest {
+class MouseTest : public MdiFrameTest {
 protected:
     void SetUp() override {
-        TabStripTest::SetUp();
-        CreateFrame();
-        LoadControl();
+        MdiFrameTest::SetUp();
+        CreateFrameAt(40, 40, 600, 440);
+        LoadDesigned();
         ResizeFrame(640, 480);
         // No style paints, so the layout set here stays as it is.
         Access::StyleValue(*m_tabs.Get()) = 99;
-        for (const wchar_t* s : {L"A", L"B", L"C"}) NewChild(s);
+        for (const wchar_t* s : {L"A", L"B", L"C"}) OpenPage(s);
         PumpMessages();
         Access::SyncTabs(*m_tabs.Get());
         ASSERT_EQ(TabHandles().size(), 3u);
@@ -36,6 +36,12 @@ protected:
     // A row whose last tab ends at lRight.
     void SetRowEndingAt(int lRight) {
         SetLayout({Rc(18, 3, 78, 23), Rc(77, 3, 137, 23), Rc(136, 3, lRight, 23)});
+    }
+    // Every page closed, and the tab list brought up to date.
+    void CloseAllPages() {
+        for (HWND h : TabHandles()) DestroyWindow(h);
+        Access::SyncTabs(*m_tabs.Get());
+        ASSERT_EQ(Access::TabCount(*m_tabs.Get()), 0);
     }
     bool TimerRunning() {
         return Access::Timer(*m_tabs.Get()) && Access::Timer(*m_tabs.Get())->Enabled() != VARIANT_FALSE;
@@ -136,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CanScrollTest,
                                            CanScrollCase{-300, 1, true, false}));
 
 TEST_F(MouseTest, CanScrollRightIsFalseWithoutTabs) {
-    Access::TabList(*m_tabs.Get()).Clear();
+    CloseAllPages();
     EXPECT_FALSE(Access::CanScrollRight(*m_tabs.Get()));
 }
 
@@ -167,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClampScrollTest,
                                            ClampCase{100, 100, 100}));
 
 TEST_F(MouseTest, ClampScrollWithoutTabsLeavesTheOffset) {
-    Access::TabList(*m_tabs.Get()).Clear();
+    CloseAllPages();
     Scroll() = 77;
     Access::ClampScroll(*m_tabs.Get());
     EXPECT_EQ(Scroll(), 77);
@@ -211,8 +217,8 @@ struct MoveCase {
 class MoveTabTest : public MouseTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(MoveTabTest, MovesOneTabKeepingColours) {
-    NewChild(L"D");
-    NewChild(L"E");
+    OpenPage(L"D");
+    OpenPage(L"E");
     Access::SyncTabs(*m_tabs.Get());
     std::vector<HWND> before = TabHandles();
     std::vector<int32_t> colors = TabColors();
@@ -590,7 +596,7 @@ TEST_F(MouseTest, CloseButtonReleasedElsewhereClosesNothing) {
     EXPECT_EQ(GetCapture(), m_hClient);  // still held
     ClearLog();
     ClientMessage(WM_LBUTTONUP);
-    EXPECT_TRUE(g_log.Items().empty());
+    EXPECT_TRUE(OkSequence(g_log.Items(), {}));
     EXPECT_TRUE(IsWindow(active));
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(Access::PressedButton(*m_tabs.Get()), 0);
@@ -814,16 +820,16 @@ TEST_F(MouseTest, RightClickActivatesWithoutTheActivationSequence) {
             BandMessage(WM_RBUTTONUP);
         }
         // What the band handling sent, inside the WM_SETCURSOR that carried it.
-        std::vector<UINT> sent;
+        std::vector<RecordedMessage> sent;
         for (size_t i = 0; i < g_log.Items().size(); ++i) {
             const UINT m = g_log.Items()[i].uMsg;
             if (g_logDepth[i] == 1 && (m == WM_SETREDRAW || m == WM_MDIGETACTIVE ||
                                        m == WM_MDIACTIVATE || m == WM_SETFOCUS))
-                sent.push_back(m);
+                sent.push_back(g_log.Items()[i]);
         }
-        std::vector<UINT> expected = {WM_MDIGETACTIVE};
-        if (!c.bActiveTab) expected.push_back(WM_MDIACTIVATE);
-        EXPECT_EQ(sent, expected) << g_log.Dump();
+        std::vector<ExpectedMessage> expected = {{WM_MDIGETACTIVE}};
+        if (!c.bActiveTab) expected.push_back({WM_MDIACTIVATE});
+        EXPECT_TRUE(OkSequence(sent, expected)) << g_log.Dump();
         EXPECT_EQ(ActiveChild(), Tab(p));
         EXPECT_NE(GetFocus(), m_hClient);  // the activation sequence gives it the focus
         EXPECT_EQ(GetCapture(), nullptr);

@@ -1,6 +1,6 @@
 // Tests of the control's creation, properties, persistence, design-mode
 // host and resize.
-#include "TabStripFixture.h"
+#include "MdiFrameTest.h"
 
 #include <ocidl.h>
 #include <olectl.h>
@@ -79,7 +79,7 @@ int32_t BagLong(const CPropertyBag& bag, const wchar_t* sName) {
 // Creation and defaults (a designer: no windows are touched)
 // ---------------------------------------------------------------------------
 
-class PropertiesTest : public TabStripTest {};
+class PropertiesTest : public MdiFrameTest {};
 
 TEST_F(PropertiesTest, CreationState) {
     zrMDITabsSite site(nullptr, false);
@@ -235,8 +235,8 @@ TEST_F(PropertiesTest, FontIsStoredByReference) {
 // ---------------------------------------------------------------------------
 
 TEST_F(PropertiesTest, DesignModeHostCreatesNothing) {
-    CreateFrame();
-    LoadControl(false);
+    CreateFrameAt(40, 40, 600, 440);
+    LoadDesigned(false);
     EXPECT_EQ(Access::hMDIClient(*m_tabs.Get()), nullptr);
     EXPECT_FALSE(Access::HasSurfaces(*m_tabs.Get()));
     EXPECT_FALSE(Access::HasSubclassers(*m_tabs.Get()));
@@ -306,14 +306,14 @@ INSTANTIATE_TEST_SUITE_P(Extents, ResizeTest,
 // the band's pixels changing.
 // ---------------------------------------------------------------------------
 
-class PropertyWriteTest : public TabStripTest {
+class PropertyWriteTest : public MdiFrameTest {
 protected:
     void SetUp() override {
-        TabStripTest::SetUp();
-        CreateFrame();
-        LoadControl();
+        MdiFrameTest::SetUp();
+        CreateFrameAt(40, 40, 600, 440);
+        LoadDesigned();
         ResizeFrame(640, 480);
-        NewChild(L"document");
+        OpenPage(L"document");
         PumpMessages();
     }
     // Covers the band with a colour no style draws.

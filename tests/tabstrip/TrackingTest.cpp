@@ -1,7 +1,7 @@
 // Tests of the control on a real MDI frame: the reserved band, the tab
 // list's tracking of the document windows, the activation and close
 // sequences, the routing of the frame's and client's messages, termination.
-#include "TabStripFixture.h"
+#include "MdiFrameTest.h"
 
 #include "CEasySubclass_v1.h"
 #include "MessageSequence.h"
@@ -24,22 +24,17 @@ RECT ClientInWindow(HWND h) {
 
 HWND H(int32_t h) { return reinterpret_cast<HWND>(static_cast<intptr_t>(h)); }
 
-BOOL CALLBACK CollectWindow(HWND h, LPARAM l) {
-    reinterpret_cast<std::vector<HWND>*>(l)->push_back(h);
-    return TRUE;
-}
-
 }  // namespace
 
-class TrackingTest : public TabStripTest {
+class TrackingTest : public MdiFrameTest {
 protected:
     void SetUp() override {
-        TabStripTest::SetUp();
-        CreateFrame();
-        LoadControl();
+        MdiFrameTest::SetUp();
+        CreateFrameAt(40, 40, 600, 440);
+        LoadDesigned();
         ResizeFrame(640, 480);  // the frame lays out its client: the band is reserved
         // No style paints: the tests below control the layout themselves.
-        Access::StyleValue(*m_tabs.Get()) = 99;
+        m_tabs->Style(99);
     }
 };
 
@@ -79,8 +74,8 @@ TEST_F(TrackingTest, ClientEdgeIsRemovedAtLoad) {
 }
 
 TEST_F(TrackingTest, MaximisedChildKeepsTheBand) {
-    HWND a = NewChild(L"one");
-    NewChild(L"two");
+    HWND a = OpenPage(L"one");
+    OpenPage(L"two");
     SendMessageW(m_hClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(a), 0);
     PumpMessages();
     ASSERT_TRUE(IsZoomed(a));
@@ -145,7 +140,7 @@ TEST_F(TrackingTest, NcCalcSizeWithWParamZeroIsTheDefaultCalculation) {
 // ---------------------------------------------------------------------------
 
 TEST_F(TrackingTest, TabListFollowsTheDocumentWindows) {
-    HWND a = NewChild(L"A"), b = NewChild(L"B"), c = NewChild(L"C");
+    HWND a = OpenPage(L"A"), b = OpenPage(L"B"), c = OpenPage(L"C");
     Access::SyncTabs(*m_tabs.Get());
     EXPECT_EQ(TabHandles().size(), 3u);
     // Enumeration order decides the first order; whatever it was, keep it.
@@ -170,7 +165,7 @@ TEST_F(TrackingTest, TabListFollowsTheDocumentWindows) {
     EXPECT_EQ(TabColors(), expectedColors);
 
     // A new window joins at the right end with the next colour number.
-    HWND d = NewChild(L"D");
+    HWND d = OpenPage(L"D");
     Access::SyncTabs(*m_tabs.Get());
     expected.push_back(d);
     expectedColors.push_back(4);
@@ -197,9 +192,10 @@ TEST_F(TrackingTest, TabListFollowsTheDocumentWindows) {
 }
 
 TEST_F(TrackingTest, NewWindowsJoinInEnumerationOrder) {
-    HWND a = NewChild(L"A"), b = NewChild(L"B");
-    std::vector<HWND> order;
-    EnumChildWindows(m_hClient, CollectWindow, reinterpret_cast<LPARAM>(&order));
+    HWND a = OpenPage(L"A"), b = OpenPage(L"B");
+    // The pages in the order of the enumeration (their browser controls'
+    // windows have no "Form" in their class names).
+    std::vector<HWND> order = FormWindows();
     Access::SyncTabs(*m_tabs.Get());
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(TabHandles(), order);
@@ -219,7 +215,7 @@ LRESULT CALLBACK PlainChildProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 TEST_P(ClassNameTest, OnlyClassNamesContainingFormGetATab) {
     RegisterTestClass(GetParam().sClass, PlainChildProc);
-    HWND h = NewChild(L"x", GetParam().sClass);
+    HWND h = OpenPage(L"x", GetParam().sClass);
     Access::SyncTabs(*m_tabs.Get());
     std::vector<HWND> tabs = TabHandles();
     EXPECT_EQ(tabs.size(), GetParam().bTab ? 1u : 0u);
@@ -239,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ClassNameTest,
 LRESULT CALLBACK InnerProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcW(h, m, w, l); }
 
 TEST_F(TrackingTest, EveryDescendantIsEnumerated) {
-    HWND a = NewChild(L"A");
+    HWND a = OpenPage(L"A");
     RegisterTestClass(L"InnerFormPanel", InnerProc);
     RegisterTestClass(L"InnerPanel", InnerProc);
     HWND inner = CreateWindowExW(0, L"InnerFormPanel", nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 20,
@@ -257,7 +253,7 @@ TEST_F(TrackingTest, EveryDescendantIsEnumerated) {
 
 TEST_F(TrackingTest, ColourNumbersCycleOneToEight) {
     for (int i = 0; i < 9; ++i) {
-        NewChild(L"doc");
+        OpenPage(L"doc");
         Access::SyncTabs(*m_tabs.Get());  // one at a time: each joins at the end
     }
     EXPECT_EQ(TabColors(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 1}));
@@ -266,12 +262,12 @@ TEST_F(TrackingTest, ColourNumbersCycleOneToEight) {
 
 TEST_F(TrackingTest, TabAddedAfterClosesContinuesTheCycle) {
     std::vector<HWND> docs;
-    for (int i = 0; i < 3; ++i) docs.push_back(NewChild(L"doc"));
+    for (int i = 0; i < 3; ++i) docs.push_back(OpenPage(L"doc"));
     Access::SyncTabs(*m_tabs.Get());
     for (HWND h : docs) DestroyWindow(h);
     Access::SyncTabs(*m_tabs.Get());
     EXPECT_TRUE(TabHandles().empty());
-    HWND e = NewChild(L"E");
+    HWND e = OpenPage(L"E");
     Access::SyncTabs(*m_tabs.Get());
     EXPECT_EQ(TabHandles(), (std::vector<HWND>{e}));
     EXPECT_EQ(TabColors(), (std::vector<int32_t>{4}));
@@ -289,8 +285,9 @@ TEST_F(TrackingTest, KeyExistsOnlyForStoredKeys) {
 }
 
 TEST_F(TrackingTest, WindowReportedTwiceIsKeptOnce) {
-    HWND a = NewChild(L"A");
-    Access::Found(*m_tabs.Get()).Clear();
+    HWND a = OpenPage(L"A");
+    // The only window there; an enumeration may have found it already.
+    ASSERT_LE(Access::Found(*m_tabs.Get()).Count(), 1);
     m_tabs->AddFoundWindow(a);
     m_tabs->AddFoundWindow(a);
     EXPECT_EQ(Access::Found(*m_tabs.Get()).Count(), 1);
@@ -301,8 +298,8 @@ TEST_F(TrackingTest, WindowReportedTwiceIsKeptOnce) {
 // ---------------------------------------------------------------------------
 
 TEST_F(TrackingTest, ActivationOfAnotherTab) {
-    HWND a = NewChild(L"A");
-    NewChild(L"B");
+    HWND a = OpenPage(L"A");
+    OpenPage(L"B");
     Access::SyncTabs(*m_tabs.Get());
     long p = 0;
     std::vector<HWND> tabs = TabHandles();
@@ -329,8 +326,8 @@ TEST_F(TrackingTest, ActivationOfAnotherTab) {
 }
 
 TEST_F(TrackingTest, ActivationOfTheActiveTabSendsNoActivate) {
-    NewChild(L"A");
-    HWND b = NewChild(L"B");
+    OpenPage(L"A");
+    HWND b = OpenPage(L"B");
     Access::SyncTabs(*m_tabs.Get());
     ASSERT_EQ(ActiveChild(), b);
     long p = 0;
@@ -367,10 +364,10 @@ class CloseSequenceTest : public TrackingTest, public ::testing::WithParamInterf
 
 TEST_P(CloseSequenceTest, RedrawPairOnlyWithSeveralTabs) {
     std::vector<HWND> docs;
-    for (int i = 0; i < GetParam().iChildren; ++i) docs.push_back(NewChild(L"doc"));
+    for (int i = 0; i < GetParam().iChildren; ++i) docs.push_back(OpenPage(L"doc"));
     HWND active = ActiveChild();
     ASSERT_NE(active, nullptr);
-    if (GetParam().bRefuse) SetPropW(active, L"refuse", reinterpret_cast<HANDLE>(1));
+    if (GetParam().bRefuse) TestPage::RefuseClose(active, true);
     Access::SyncTabs(*m_tabs.Get());
     std::vector<HWND> before = TabHandles();
     std::vector<RECT> layout;
@@ -458,38 +455,51 @@ COLORREF RepaintedCaption(HWND h) {
 
 enum class Sequence { Activate, Close };
 
-class RedrawOnAgainTest : public TrackingTest, public ::testing::WithParamInterface<Sequence> {};
+// The band in the look the design gives it, so that draws lay out the tabs
+// and the buttons where a click finds them.
+class RedrawOnAgainTest : public MdiFrameTest, public ::testing::WithParamInterface<Sequence> {
+protected:
+    void SetUp() override {
+        MdiFrameTest::SetUp();
+        CreateFrameAt(40, 40, 600, 440);
+        LoadDesigned();
+        ResizeFrame(640, 480);
+    }
+    // A click (press and release) in the middle of a rectangle of the band.
+    void ClickAt(const RECT& rcWindow) {
+        MouseAt(rcWindow, WM_LBUTTONDOWN);
+        MouseAt(rcWindow, WM_LBUTTONUP);
+    }
+};
 
 // Three restored pages; the active one, on its own at the right, is closed
-// (or the first page is activated). Afterwards the document area where the
-// closed page was shows the client's background, and every page's caption
-// shows its active or inactive state as a full repaint draws it, without
-// the band (the client's non-client area) being repainted by the system.
+// with the band's close button (or the first page's tab is clicked).
+// Afterwards the document area where the closed page was shows the client's
+// background, and every page's caption shows its active or inactive state
+// as a full repaint draws it, without the band (the client's non-client
+// area) being repainted by the system.
 TEST_P(RedrawOnAgainTest, DocumentAreaAndPageFramesAreRepainted) {
-    HWND a = NewChild(L"A");
-    HWND b = NewChild(L"B");
-    HWND c = NewChild(L"C");
+    HWND a = OpenPage(L"A");
+    HWND b = OpenPage(L"B");
+    HWND c = OpenPage(L"C");
     MoveWindow(a, 0, 0, 200, 150, TRUE);
     MoveWindow(b, 40, 40, 200, 150, TRUE);
     MoveWindow(c, 330, 120, 200, 150, TRUE);
     SendMessageW(m_hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(c), 0);
-    Access::SyncTabs(*m_tabs.Get());
-    SetLayout({Rc(18, 3, 78, 23), Rc(78, 3, 138, 23), Rc(138, 3, 198, 23)});
+    PumpMessages();
+    Draw();
     RedrawWindow(m_hFrame, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpMessages();
     ASSERT_EQ(ActiveChild(), c);
+    ASSERT_EQ(TabCount(), 3);
     ASSERT_NE(ClientPixel(m_hClient, 430, 200), GetSysColor(COLOR_APPWORKSPACE)) << "page C is not shown";
+    const RECT rcTarget = GetParam() == Sequence::Close ? Access::Layout(*m_tabs.Get()).CloseRect()
+                                                        : TabOnWindow(TabIndex(a));
 
     g_iClientNcPaints = 0;
     g_pNcPaintNext = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(m_hClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountNcPaint)));
-    if (GetParam() == Sequence::Close) {
-        Access::CloseActiveTab(*m_tabs.Get());
-    } else {
-        const std::vector<HWND> tabs = TabHandles();
-        const long p = static_cast<long>(std::find(tabs.begin(), tabs.end(), a) - tabs.begin()) + 1;
-        Access::ActivateTab(*m_tabs.Get(), p);
-    }
+    ClickAt(rcTarget);
     PumpMessages();
     SetWindowLongPtrW(m_hClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pNcPaintNext));
     EXPECT_EQ(g_iClientNcPaints, 0) << "the band was repainted by the system";
@@ -533,15 +543,15 @@ TEST_F(TrackingTest, FrameActivationIsTracked) {
 }
 
 TEST_F(TrackingTest, SysColorChangeRefillsTheColourSlots) {
-    Access::StyleValue(*m_tabs.Get()) = 2;
+    m_tabs->Style(2);
     Access::ClrGlyph(*m_tabs.Get()) = 0x123456;
     SendMessageW(m_hClient, WM_SYSCOLORCHANGE, 0, 0);
     EXPECT_EQ(Access::ClrGlyph(*m_tabs.Get()), static_cast<int32_t>(0x80000008));
 }
 
 TEST_F(TrackingTest, ActivationThroughTheClientStillActivates) {
-    HWND a = NewChild(L"A");
-    NewChild(L"B");
+    HWND a = OpenPage(L"A");
+    OpenPage(L"B");
     LRESULT r = SendMessageW(m_hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(a), 0);
     EXPECT_EQ(r, 0);
     EXPECT_EQ(ActiveChild(), a);
@@ -566,6 +576,8 @@ TEST_F(TrackingTest, SubclassersHaveTheirWindowsAndLists) {
 TEST_F(TrackingTest, TerminationDetachesAndGivesTheEdgeBack) {
     ASSERT_NE(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(m_hClient, GWLP_WNDPROC)),
               m_pClientProcBefore);
+    SendFrameActivation(false);  // heard while the control is on the frame
+    ASSERT_FALSE(Access::FrameActive(*m_tabs.Get()));
     m_tabs->UserControl_Terminate();
     EXPECT_NE(GetWindowLongW(m_hClient, GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
     EXPECT_EQ(reinterpret_cast<WNDPROC>(GetWindowLongPtrW(m_hClient, GWLP_WNDPROC)),
@@ -577,7 +589,6 @@ TEST_F(TrackingTest, TerminationDetachesAndGivesTheEdgeBack) {
     m_tabs->AddRef();
     EXPECT_EQ(m_tabs->Release(), 1u);
     // The frame no longer reaches the control.
-    Access::FrameActive(*m_tabs.Get()) = false;
     SendMessageW(m_hFrame, WM_ACTIVATE, WA_ACTIVE, 0);
     EXPECT_FALSE(Access::FrameActive(*m_tabs.Get()));
 }

@@ -5,6 +5,13 @@ bitmaps, the address icon, the page icon and the about picture.
 Run from this folder:  python3 make_pictures.py
 Writes app.ico, tb1.bmp .. tb8.bmp, address.ico, page.ico and about.jpg
 (the JPEG through ImageMagick's convert). Standard library only.
+
+The toolbar pictures, the address icon and the about picture are drawn
+anew at the size of each display scale the program is made for (100, 125,
+150 and 200 %), so that no scale shows a stretched bitmap: tbN.bmp at 24
+pixels and tbN_30.bmp, tbN_36.bmp, tbN_48.bmp; address.ico holds 16, 20,
+24 and 32 pixels; about.jpg is 53 pixels, about_66.jpg, about_80.jpg and
+about_106.jpg the others.
 """
 import math
 import os
@@ -343,6 +350,28 @@ def about_layers():
             (rect(9, 41, 36, 43), GREY)]
 
 
+# Sizes of the pictures at 100, 125, 150 and 200 %: the designed size times
+# the scale, rounded (the about picture's 795 twips are 79.5 pixels at 150 %).
+TOOLBAR_SIZES = (24, 30, 36, 48)
+ADDRESS_SIZES = (16, 20, 24, 32)
+ABOUT_SIZES = (53, 66, 80, 106)
+
+
+def at_size(layers, designed, size):
+    """Layers drawn in designed-size coordinates, for a picture of size."""
+    if size == designed:
+        return layers
+    k = size / float(designed)
+    return [(scaled(shape, k), colour) for shape, colour in layers]
+
+
+def sized_name(stem, ext, size, designed):
+    """tb1.bmp at the designed size, tb1_36.bmp at 36 pixels."""
+    if size == designed:
+        return "%s.%s" % (stem, ext)
+    return "%s_%d.%s" % (stem, size, ext)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     os.chdir(here)
@@ -356,19 +385,23 @@ def main():
     toolbar = [arrow(-1), arrow(+1), stop_layers(), refresh_layers(), home_layers(),
                search_layers(), cart_layers(), info_layers()]
     for i, layers in enumerate(toolbar, 1):
-        with open("tb%d.bmp" % i, "wb") as f:
-            f.write(bmp24(hard(render((24, 24), layers), MAGENTA)))
+        for s in TOOLBAR_SIZES:
+            with open(sized_name("tb%d" % i, "bmp", s, 24), "wb") as f:
+                f.write(bmp24(hard(render((s, s), at_size(layers, 24, s)), MAGENTA)))
 
     with open("address.ico", "wb") as f:
-        f.write(ico([(16, 16, icon_image_32(render((16, 16), address_layers())))]))
+        f.write(ico([(s, s, icon_image_32(render((s, s), at_size(address_layers(), 16, s))))
+                     for s in ADDRESS_SIZES]))
 
     with open("page.ico", "wb") as f:
         f.write(ico([(48, 48, icon_image_8(render((48, 48), page_layers())))]))
 
-    with open("about.bmp.tmp", "wb") as f:
-        f.write(bmp24(hard(render((53, 53), about_layers()), WHITE)))
-    subprocess.check_call(["convert", "bmp:about.bmp.tmp", "-quality", "92", "about.jpg"])
-    os.remove("about.bmp.tmp")
+    for s in ABOUT_SIZES:
+        with open("about.bmp.tmp", "wb") as f:
+            f.write(bmp24(hard(render((s, s), at_size(about_layers(), 53, s)), WHITE)))
+        subprocess.check_call(["convert", "bmp:about.bmp.tmp", "-quality", "92",
+                               sized_name("about", "jpg", s, 53)])
+        os.remove("about.bmp.tmp")
 
 
 if __name__ == "__main__":

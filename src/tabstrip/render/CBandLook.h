@@ -1,9 +1,9 @@
 // CBandLook: what sets one style of the tab strip apart in a draw pass: its
 // numbers (where the tabs start and how they join, where the buttons sit,
-// how the band is composed), where its colours come from, and its own
-// drawing steps. The one draw pass (zrMDITabs::DrawPass, Redraw.cpp) runs
-// the steps all styles share and calls the look's steps in between;
-// LookOfStyle is the table of the five looks.
+// how the band is composed, how far the row scrolls), where its colours
+// come from, and its own drawing steps. The one draw pass (CBandPainter)
+// runs the steps all styles share and calls the look's steps in between;
+// LookOfStyle is the table of the looks, LookCount how many it holds.
 #pragma once
 
 #include "CBandLayout.h"
@@ -14,7 +14,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 
 namespace render {
 
@@ -28,14 +27,11 @@ struct CBandPass {
     CColorSlots& uSlots;
     int32_t (&lColors)[8];   // the tab colour table
     const CTabList& oTabs;
-    CBandLayout& oLayout;
+    const CBandLayout& oLayout;  // the layout this pass makes
     bool bShowFocusRect;
     bool bFrameActive;
     HWND hActive;            // the active child; 0 when there are no tabs
     long lActive;            // its tab position, from the layout on; 0 for none
-    // Sets the Bold of the control's font and gives the font to the
-    // tab-row surface.
-    std::function<void(bool)> SetTabFont;
     // The look's own colour for the pass, worked out by BeginPass.
     int32_t lMiddle;
 };
@@ -56,6 +52,39 @@ public:
         int32_t lRowLess;
         int32_t lBandLess;
         bool bRowWithoutTabs;
+        // The active tab is drawn this much wider on each side than laid
+        // out, and hit where it is drawn.
+        int32_t lActiveWiden = 0;
+        // The tabs: top at lTabTop, bottom lTabBottomLess above the band's
+        // bottom, the caption's width plus lCaptionRoom wide, and
+        // lIconRoom more with icons (the caption then starts lIconRoom in,
+        // the icon at (lIconLeft, lIconTop) in the tab); the row surface is
+        // lRowSlack wider than the row.
+        int32_t lTabTop = 3;
+        int32_t lTabBottomLess = 2;
+        int32_t lCaptionRoom = 12;
+        int32_t lIconRoom = 20;
+        int32_t lIconLeft = 5;
+        int32_t lIconTop = 3;
+        int32_t lRowSlack = 10;
+        // The buttons: lButtonWidth x lButtonHeight at y = lButtonTop.
+        int32_t lButtonTop = 5;
+        int32_t lButtonWidth = 14;
+        int32_t lButtonHeight = 15;
+        // Scrolling: the shown row ends lScrollEdge pixels left of the
+        // window's right edge; a tab scrolled into view shows lScrollMargin
+        // pixels in from an end; a scroll button moves the row lScrollStep.
+        int32_t lScrollEdge = 49;
+        int32_t lScrollMargin = 30;
+        int32_t lScrollStep = 33;
+        // A dragged tab drops at the first or the last place up to
+        // lDragMargin pixels outside the row's ends.
+        int32_t lDragMargin = 3;
+
+        CBandLayout::CButtonPlace ButtonPlace() const {
+            return {lCloseInset, lButtonsWidth, lButtonTop, lButtonWidth, lButtonHeight};
+        }
+        CBandLayout::CScrollReach Reach() const { return {lScrollEdge, lScrollMargin}; }
     };
 
     explicit CBandLook(const CNumbers& uNumbers) : m_uNumbers(uNumbers) {}
@@ -88,13 +117,13 @@ public:
     virtual void DrawEmptyBand(const CBandPass& p) const = 0;
     // The tab row's background, over the whole sized row surface.
     virtual void DrawRowBackground(const CBandPass& p) const = 0;
-    // One visible tab: its shape, the text colour, the font's Bold (through
-    // p.SetTabFont) and, for the active tab, the focus rectangle. The
-    // caption and icon follow.
+    // One visible tab: its shape, the text colour and, for the active tab,
+    // the focus rectangle. The caption follows, bold for the active tab,
+    // and the icon.
     virtual void DrawTab(const CBandPass& p, long i, bool bActive) const = 0;
     // The area behind the three buttons, on the window surface.
     virtual void DrawButtonArea(const CBandPass& p) const = 0;
-    // The look of the button under the cursor (code 1, 2 or 3); its glyph
+    // The look of the button under the cursor (a BandButton); its glyph
     // follows.
     virtual void DrawHotButton(const CBandPass& p, int32_t lButton, bool bPressed) const = 0;
 
@@ -105,7 +134,9 @@ private:
     CNumbers m_uNumbers;
 };
 
-// The look of a Style value; none for a value outside 0..4.
+// The look of a Style value; none for a value outside 0..LookCount() - 1.
 const CBandLook* LookOfStyle(int32_t lStyle);
+// How many looks the table holds: the styles that paint.
+int32_t LookCount();
 
 }  // namespace render

@@ -1,21 +1,49 @@
 // DrawTabsColored: style 3, slanted tabs each filled with its window's own
 // colour from the colour table; the active tab's colour also runs along
 // the line under the row and the middle line of the border.
-#include "BandLooks.h"
-
+#include "CBandLook.h"
 #include "RenderGdi.h"
 #include "SlantedLook.h"
 
 namespace render {
 
+// Style 3: slanted tabs each filled with its window's own colour from the
+// colour table; the active tab's colour also runs along the line under the
+// row and the middle line of the border.
+class DrawTabsColored final : public CBandLook {
+public:
+    DrawTabsColored();
+
+    void SetStyleColors(CColorSlots& uSlots) const override;
+    int32_t& ActiveTabColor(const CBandPass& p) const override;
+    int32_t ClickColor(const int32_t (&lColors)[8], int32_t k) const override;
+    int32_t GlyphColor(const CColorSlots& uSlots) const override;
+    int32_t HollowColor(const CColorSlots& uSlots) const override;
+
+    void BeginPass(CBandPass& p) const override;
+    void DrawBorder(const CBandPass& p) const override;
+    void DrawBand(const CBandPass& p) const override;
+    void DrawEmptyBand(const CBandPass& p) const override;
+    void DrawRowBackground(const CBandPass& p) const override;
+    void DrawTab(const CBandPass& p, long i, bool bActive) const override;
+    void DrawButtonArea(const CBandPass& p) const override;
+    void DrawHotButton(const CBandPass& p, int32_t lButton, bool bPressed) const override;
+};
+
 namespace {
 
 // The band face: a vertical gradient from the button face at the top to a
-// lighter button face at the bottom.
+// lighter button face at the bottom; the plain button face with high
+// contrast on.
 SlantedFace ColoredFace() {
+    if (SystemHighContrast()) return SlantedFace{false, kBtnFace, kBtnFace};
     const int32_t lFaceBottom = CMemoryDC::LightenColor(ToRGB(kBtnFace), ToRGB(kWindow), 205);
     return SlantedFace{true, kBtnFace, lFaceBottom};
 }
+
+// A tab's own colour where it runs along the lines; the highlight colour with
+// high contrast on.
+int32_t LineColor(int32_t lOwn) { return SystemHighContrast() ? kHighlight : lOwn; }
 
 }  // namespace
 
@@ -34,7 +62,9 @@ int32_t DrawTabsColored::ClickColor(const int32_t (&lColors)[8], int32_t k) cons
     return TableColor(lColors, k);
 }
 
-int32_t DrawTabsColored::GlyphColor(const CColorSlots&) const { return kWindowText; }
+int32_t DrawTabsColored::GlyphColor(const CColorSlots&) const {
+    return SlantedGlyphColor(ColoredFace());
+}
 
 int32_t DrawTabsColored::HollowColor(const CColorSlots&) const { return kBtnFace; }
 
@@ -42,7 +72,7 @@ int32_t DrawTabsColored::HollowColor(const CColorSlots&) const { return kBtnFace
 void DrawTabsColored::BeginPass(CBandPass& p) const {
     p.lMiddle = kAppWorkspace;
     const long i = p.hActive ? p.oTabs.Position(p.hActive) : 0;
-    if (i > 0) p.lMiddle = TableColor(p.lColors, p.oTabs.ColorNumber(i));
+    if (i > 0) p.lMiddle = LineColor(TableColor(p.lColors, p.oTabs.ColorNumber(i)));
 }
 
 void DrawTabsColored::DrawBorder(const CBandPass& p) const {
@@ -67,26 +97,35 @@ void DrawTabsColored::DrawTab(const CBandPass& p, long i, bool A) const {
     const int32_t Cx = TableColor(p.lColors, p.oTabs.ColorNumber(i));
     const bool bSlanted = A || i == 1;
     if (bSlanted) {
-        DrawSlantedLines(p.oTabDC, r, kBtnShadow, A ? kBtnHighlight : kBtnFace, A ? Cx : kBtnShadow);
+        DrawSlantedLines(p.oTabDC, r, kBtnShadow, A ? kBtnHighlight : kBtnFace,
+                         A ? LineColor(Cx) : kBtnShadow);
     } else {
         DrawPlainLines(p.oTabDC, r);
     }
     const int32_t lBodyTop = CMemoryDC::LightenColor(ToRGB(Cx), kWhite, 240);
-    PaintTabBody(p.oTabDC, r, bSlanted, SlantedFace{true, lBodyTop, Cx});
-    p.oTabDC.ForeColor(kWindowText);
-    p.SetTabFont(A);
+    const CInkOnFace c = ReadableTabColors({kWindowText, lBodyTop, Cx}, A);
+    PaintTabBody(p.oTabDC, r, bSlanted, TabFace(c));
+    p.oTabDC.ForeColor(c.lInk);
     if (A && p.bShowFocusRect && p.bFrameActive) {
         const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
         DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
     }
 }
 
+// The close glyph is drawn in the surface's text colour.
 void DrawTabsColored::DrawButtonArea(const CBandPass& p) const {
     DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, ColoredFace());
+    p.oMemDC.ForeColor(GlyphColor(p.uSlots));
 }
 
 void DrawTabsColored::DrawHotButton(const CBandPass& p, int32_t lButton, bool) const {
-    DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3);
+    DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3, GlyphColor(p.uSlots));
+}
+
+// The look of style 3, for the table.
+const CBandLook& LookColored() {
+    static const DrawTabsColored kLook;
+    return kLook;
 }
 
 }  // namespace render

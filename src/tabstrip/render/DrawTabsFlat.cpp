@@ -1,28 +1,70 @@
 // DrawTabsFlat: styles 0 and 1, flat labels on a lightened band separated by
 // thin lines; the active tab is a box, raised by highlight edges (style 0)
 // or outlined in the shadow colour (style 1).
-#include "BandLooks.h"
+#include "CBandLook.h"
 
+#include "ColorContrast.h"
 #include "RenderGdi.h"
 
 namespace render {
+
+// Styles 0 and 1: flat labels on a lightened band separated by thin lines;
+// the active tab is a box raised by highlight edges (style 0) or outlined
+// in the shadow colour (style 1, bOutlined).
+class DrawTabsFlat final : public CBandLook {
+public:
+    explicit DrawTabsFlat(bool bOutlined);
+
+    void SetStyleColors(CColorSlots& uSlots) const override;
+    int32_t& ActiveTabColor(const CBandPass& p) const override;
+    int32_t ClickColor(const int32_t (&lColors)[8], int32_t k) const override;
+    int32_t GlyphColor(const CColorSlots& uSlots) const override;
+    int32_t HollowColor(const CColorSlots& uSlots) const override;
+
+    void BeginPass(CBandPass& p) const override;
+    void DrawBorder(const CBandPass& p) const override;
+    void DrawBand(const CBandPass& p) const override;
+    void DrawEmptyBand(const CBandPass& p) const override;
+    void DrawRowBackground(const CBandPass& p) const override;
+    void DrawTab(const CBandPass& p, long i, bool bActive) const override;
+    void DrawButtonArea(const CBandPass& p) const override;
+    void DrawHotButton(const CBandPass& p, int32_t lButton, bool bPressed) const override;
+
+private:
+    bool m_bOutlined;
+};
 
 DrawTabsFlat::DrawTabsFlat(bool bOutlined)
     : CBandLook({/*lFirstLeft*/ 4, /*lShared*/ 0, /*lCloseInset*/ 19, /*lButtonsWidth*/ 49,
                  /*lRowInset*/ 2, /*lRowLess*/ 4, /*lBandLess*/ 0, /*bRowWithoutTabs*/ true}),
       m_bOutlined(bOutlined) {}
 
-// The same slots for both styles.
+// The same slots for both styles. The active caption stands off the active
+// tab, the other captions and the glyphs off the band; where they would not
+// (or high contrast is on), that surface and its inks take system colours
+// that belong together.
 void DrawTabsFlat::SetStyleColors(CColorSlots& c) const {
+    const bool bHighContrast = SystemHighContrast();
+    const CInkOnFace active = ReadableColors({kWindowText, kBtnFace, kBtnFace}, kTextContrast,
+                                             {kButtonColors, kWindowColors}, bHighContrast);
+    c.m_lClrActiveTab = active.lFaceTop;
+    c.m_lClrActiveText = active.lInk;
     c.m_lClrBack = CMemoryDC::ShiftColor(kBtnFace, 18, false);
-    c.m_lClrActiveTab = kBtnFace;
-    c.m_lClrActiveText = kWindowText;
     c.m_lClrInactiveText = CMemoryDC::AlphaBlend(kWindowText, kBtnShadow, 100);
+    c.m_lClrGlyph = k3DDkShadow;
+    const CInkOnFace text = {c.m_lClrInactiveText, c.m_lClrBack, c.m_lClrBack};
+    const CInkOnFace glyph = {c.m_lClrGlyph, c.m_lClrBack, c.m_lClrBack};
+    if (bHighContrast || LowestContrast(text) < kTextContrast ||
+        LowestContrast(glyph) < kGlyphContrast) {
+        const CInkOnFace band = ReadablePair({kButtonColors, kWindowColors}, kTextContrast);
+        c.m_lClrBack = band.lFaceTop;
+        c.m_lClrInactiveText = band.lInk;
+        c.m_lClrGlyph = band.lInk;
+    }
     c.m_lClrHighlight = kBtnHighlight;
     c.m_lClrBorder = kBtnShadow;
     c.m_lClrShadow = kBtnShadow;
     c.m_lClrFace = kBtnFace;
-    c.m_lClrGlyph = k3DDkShadow;
     c.m_lClrButtonLight = k3DLight;
     c.m_lClrButtonDark = kWindowText;
     c.m_lClrSeparator = kBtnShadow;
@@ -107,7 +149,6 @@ void DrawTabsFlat::DrawTab(const CBandPass& p, long i, bool A) const {
     const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
     if (A) {
         dc.ForeColor(c.m_lClrActiveText);
-        p.SetTabFont(true);
         dc.FillRect(L, T, R, B, c.m_lClrActiveTab);
         if (m_bOutlined) {
             dc.DrawLine(L, T, L, B + 5, kBtnShadow);
@@ -124,7 +165,6 @@ void DrawTabsFlat::DrawTab(const CBandPass& p, long i, bool A) const {
         }
     } else {
         dc.ForeColor(c.m_lClrInactiveText);
-        p.SetTabFont(false);
         dc.DrawLine(R, T + 2, R, B - 2, c.m_lClrSeparator);
     }
 }
@@ -148,6 +188,18 @@ void DrawTabsFlat::DrawHotButton(const CBandPass& p, int32_t lButton, bool bPres
         p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonDark, c.m_lClrButtonLight);
     else
         p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonLight, c.m_lClrButtonDark);
+}
+
+// The look of style 0, for the table.
+const CBandLook& LookFlat() {
+    static const DrawTabsFlat kLook(false);
+    return kLook;
+}
+
+// The look of style 1, for the table.
+const CBandLook& LookFlatOutlined() {
+    static const DrawTabsFlat kLook(true);
+    return kLook;
 }
 
 }  // namespace render

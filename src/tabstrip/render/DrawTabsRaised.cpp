@@ -1,10 +1,33 @@
 // DrawTabsRaised: style 2, raised three-dimensional tabs; the active tab is
 // two pixels wider on each side and opens into the page below.
-#include "BandLooks.h"
+#include "CBandLook.h"
 
+#include "ColorContrast.h"
 #include "RenderGdi.h"
 
 namespace render {
+
+// Style 2: raised three-dimensional tabs; the active tab is two pixels wider
+// on each side and opens into the page below.
+class DrawTabsRaised final : public CBandLook {
+public:
+    DrawTabsRaised();
+
+    void SetStyleColors(CColorSlots& uSlots) const override;
+    int32_t& ActiveTabColor(const CBandPass& p) const override;
+    int32_t ClickColor(const int32_t (&lColors)[8], int32_t k) const override;
+    int32_t GlyphColor(const CColorSlots& uSlots) const override;
+    int32_t HollowColor(const CColorSlots& uSlots) const override;
+
+    void BeginPass(CBandPass& p) const override;
+    void DrawBorder(const CBandPass& p) const override;
+    void DrawBand(const CBandPass& p) const override;
+    void DrawEmptyBand(const CBandPass& p) const override;
+    void DrawRowBackground(const CBandPass& p) const override;
+    void DrawTab(const CBandPass& p, long i, bool bActive) const override;
+    void DrawButtonArea(const CBandPass& p) const override;
+    void DrawHotButton(const CBandPass& p, int32_t lButton, bool bPressed) const override;
+};
 
 namespace {
 
@@ -74,14 +97,33 @@ void DrawRaisedInactiveTab(CMemoryDC& dc, const RECT& r, bool bAfterActive) {
 
 }  // namespace
 
-DrawTabsRaised::DrawTabsRaised()
-    : CBandLook({/*lFirstLeft*/ 2, /*lShared*/ 0, /*lCloseInset*/ 17, /*lButtonsWidth*/ 47,
-                 /*lRowInset*/ 0, /*lRowLess*/ 2, /*lBandLess*/ 2, /*bRowWithoutTabs*/ false}) {}
+namespace {
+
+CBandLook::CNumbers RaisedNumbers() {
+    CBandLook::CNumbers n = {/*lFirstLeft*/ 2, /*lShared*/ 0, /*lCloseInset*/ 17, /*lButtonsWidth*/ 47,
+                             /*lRowInset*/ 0, /*lRowLess*/ 2, /*lBandLess*/ 2, /*bRowWithoutTabs*/ false};
+    n.lActiveWiden = 2;  // the active tab opens wider into the page below
+    return n;
+}
+
+}  // namespace
+
+DrawTabsRaised::DrawTabsRaised() : CBandLook(RaisedNumbers()) {}
+
+namespace {
+
+// Every surface of this style is the button face: an ink that does not stand
+// off it gives way to the button text.
+int32_t RaisedInk(int32_t lFace, double dRatio) {
+    return ReadableInk({kWindowText, lFace, lFace}, dRatio, {kButtonColors.lInk, kWindowColors.lInk});
+}
+
+}  // namespace
 
 void DrawTabsRaised::SetStyleColors(CColorSlots& c) const {
     c.m_lClrBack = kBtnFace;
     c.m_lClrActiveTab = kBtnFace;
-    c.m_lClrGlyph = kWindowText;
+    c.m_lClrGlyph = RaisedInk(kBtnFace, kGlyphContrast);
     c.m_lClrButtonLight = kBtnHighlight;
     c.m_lClrButtonDark = kBtnShadow;
 }
@@ -129,16 +171,12 @@ void DrawTabsRaised::DrawRowBackground(const CBandPass& p) const {
 
 void DrawTabsRaised::DrawTab(const CBandPass& p, long i, bool A) const {
     if (A) {
-        // Kept widened until the next pass, so hit testing sees it.
-        RECT& rWide = p.oLayout.TabRectToSet(i);
-        rWide.left -= 2;
-        rWide.right += 2;
-        DrawRaisedActiveTab(p.oTabDC, rWide, p.uSlots.m_lClrActiveTab);
+        // The layout holds the active tab widened by lActiveWiden.
+        DrawRaisedActiveTab(p.oTabDC, p.oLayout.TabRect(i), p.uSlots.m_lClrActiveTab);
     } else {
         DrawRaisedInactiveTab(p.oTabDC, p.oLayout.TabRect(i), i == p.lActive + 1);
     }
-    p.oTabDC.ForeColor(kWindowText);
-    p.SetTabFont(A);
+    p.oTabDC.ForeColor(RaisedInk(A ? p.uSlots.m_lClrActiveTab : kBtnFace, kTextContrast));
     if (A && p.bShowFocusRect) {
         const RECT& r = p.oLayout.TabRect(i);
         const RECT rcFocus = {r.left + 4, r.top + 2, r.right - 5, r.bottom - 3};
@@ -161,6 +199,12 @@ void DrawTabsRaised::DrawHotButton(const CBandPass& p, int32_t lButton, bool bPr
         p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonDark, c.m_lClrButtonLight);
     else
         p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonLight, c.m_lClrButtonDark);
+}
+
+// The look of style 2, for the table.
+const CBandLook& LookRaised() {
+    static const DrawTabsRaised kLook;
+    return kLook;
 }
 
 }  // namespace render

@@ -1,15 +1,39 @@
 // DrawTabsSlanted: the default style (4), slanted notebook tabs with a white
 // active tab and gradient-filled inactive ones.
-#include "BandLooks.h"
-
+#include "CBandLook.h"
 #include "RenderGdi.h"
 #include "SlantedLook.h"
 
 namespace render {
 
+// Style 4, the default: slanted notebook tabs with a white active tab and
+// gradient-filled inactive ones.
+class DrawTabsSlanted final : public CBandLook {
+public:
+    DrawTabsSlanted();
+
+    void SetStyleColors(CColorSlots& uSlots) const override;
+    int32_t& ActiveTabColor(const CBandPass& p) const override;
+    int32_t ClickColor(const int32_t (&lColors)[8], int32_t k) const override;
+    int32_t GlyphColor(const CColorSlots& uSlots) const override;
+    int32_t HollowColor(const CColorSlots& uSlots) const override;
+
+    void BeginPass(CBandPass& p) const override;
+    void DrawBorder(const CBandPass& p) const override;
+    void DrawBand(const CBandPass& p) const override;
+    void DrawEmptyBand(const CBandPass& p) const override;
+    void DrawRowBackground(const CBandPass& p) const override;
+    void DrawTab(const CBandPass& p, long i, bool bActive) const override;
+    void DrawButtonArea(const CBandPass& p) const override;
+    void DrawHotButton(const CBandPass& p, int32_t lButton, bool bPressed) const override;
+};
+
 namespace {
 
 const SlantedFace kFace = {false, kBtnFace, kBtnFace};  // the band face: plain button face
+
+// The outline of the active tab; with high contrast on, the window text.
+int32_t ActiveOutline() { return SystemHighContrast() ? kWindowText : RGB(127, 157, 185); }
 
 }  // namespace
 
@@ -27,7 +51,7 @@ int32_t& DrawTabsSlanted::ActiveTabColor(const CBandPass& p) const {
 
 int32_t DrawTabsSlanted::ClickColor(const int32_t (&)[8], int32_t) const { return 0; }
 
-int32_t DrawTabsSlanted::GlyphColor(const CColorSlots&) const { return kWindowText; }
+int32_t DrawTabsSlanted::GlyphColor(const CColorSlots&) const { return SlantedGlyphColor(kFace); }
 
 int32_t DrawTabsSlanted::HollowColor(const CColorSlots&) const { return kBtnFace; }
 
@@ -55,32 +79,38 @@ void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
     const RECT r = p.oLayout.TabRect(i);
     const bool bSlanted = A || i == 1;
     if (bSlanted) {
-        DrawSlantedLines(p.oTabDC, r, A ? RGB(127, 157, 185) : kBtnShadow,
+        DrawSlantedLines(p.oTabDC, r, A ? ActiveOutline() : kBtnShadow,
                          A ? kBtnHighlight : kBtnFace, A ? kBtnHighlight : kBtnShadow);
     } else {
         DrawPlainLines(p.oTabDC, r);
     }
-    if (A) {
-        PaintTabBody(p.oTabDC, r, bSlanted, SlantedFace{false, kWhite, kWhite});
-    } else {
-        PaintTabBody(p.oTabDC, r, bSlanted, SlantedFace{true, kWhite, kBtnFace});
-    }
-    p.oTabDC.ForeColor(kWindowText);
-    p.SetTabFont(A);
+    // The active tab is white, the others run from white to the button face.
+    const CInkOnFace c = ReadableTabColors({kWindowText, kWhite, A ? kWhite : kBtnFace}, A);
+    PaintTabBody(p.oTabDC, r, bSlanted, TabFace(c));
+    p.oTabDC.ForeColor(c.lInk);
     if (A && p.bShowFocusRect && p.bFrameActive) {
         const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
         DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
     }
 }
 
-// The buttons never reach the top row, which ends in m_lClrBorder.
+// The buttons never reach the top row, which ends in m_lClrBorder (the
+// button shadow with high contrast on). The close glyph is drawn in the
+// surface's text colour.
 void DrawTabsSlanted::DrawButtonArea(const CBandPass& p) const {
     DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, kFace);
-    p.oMemDC.DrawLine(0, 0, p.W, 0, p.uSlots.m_lClrBorder);
+    p.oMemDC.ForeColor(GlyphColor(p.uSlots));
+    p.oMemDC.DrawLine(0, 0, p.W, 0, SystemHighContrast() ? kBtnShadow : p.uSlots.m_lClrBorder);
 }
 
 void DrawTabsSlanted::DrawHotButton(const CBandPass& p, int32_t lButton, bool) const {
-    DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3);
+    DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3, GlyphColor(p.uSlots));
+}
+
+// The look of style 4, for the table.
+const CBandLook& LookSlanted() {
+    static const DrawTabsSlanted kLook;
+    return kLook;
 }
 
 }  // namespace render

@@ -141,12 +141,37 @@ void DrawSlantedButtonArea(CMemoryDC& dc, const RECT& rc, int32_t S, const Slant
     dc.DrawLine(W - 47, S - 3, W, S - 3, kBtnShadow);
 }
 
-void DrawSlantedHotButton(CMemoryDC& dc, const RECT& rButton, bool bClose) {
-    const int32_t lHot = CMemoryDC::AlphaBlend(
+// The look's fill, a blend of the highlight and window colours, or, where the
+// glyph does not stand off it (or high contrast is on), the highlight colour
+// or else the button face.
+int32_t HotFill(int32_t lGlyph) {
+    const int32_t lLook = CMemoryDC::AlphaBlend(
         kHighlight, CMemoryDC::AlphaBlend(kWindow, kBtnFace, 220), 85);
+    if (!SystemHighContrast() && LowestContrast({lGlyph, lLook, lLook}) >= kGlyphContrast) return lLook;
+    if (LowestContrast({lGlyph, kHighlight, kHighlight}) >= kGlyphContrast) return kHighlight;
+    return kBtnFace;
+}
+
+void DrawSlantedHotButton(CMemoryDC& dc, const RECT& rButton, bool bClose, int32_t lGlyph) {
+    const int32_t lHot = HotFill(lGlyph);
     dc.FillRect(rButton.left, rButton.top, rButton.right, rButton.bottom, lHot);
-    if (bClose) dc.ForeColor(kWindowText);
+    if (bClose) dc.ForeColor(lGlyph);
     dc.Draw3DRect(rButton.left, rButton.top, rButton.right, rButton.bottom, kHighlight, kHighlight);
+}
+
+CInkOnFace ReadableTabColors(const CInkOnFace& look, bool bActive) {
+    if (bActive)
+        return ReadableColors(look, kTextContrast, {kWindowColors, kButtonColors, kHighlightColors});
+    return ReadableColors(look, kTextContrast, {kButtonColors, kWindowColors, kHighlightColors});
+}
+
+SlantedFace TabFace(const CInkOnFace& c) {
+    return SlantedFace{c.lFaceTop != c.lFaceBottom, c.lFaceTop, c.lFaceBottom};
+}
+
+int32_t SlantedGlyphColor(const SlantedFace& face) {
+    return ReadableInk({kWindowText, face.lTop, face.lBottom}, kGlyphContrast,
+                       {kButtonColors.lInk, kWindowColors.lInk});
 }
 
 }  // namespace render

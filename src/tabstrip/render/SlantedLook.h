@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CMemoryDC.h"
+#include "ColorContrast.h"
 
 #include <windows.h>
 
@@ -58,7 +59,22 @@ void PaintTabBody(CMemoryDC& dc, const RECT& r, bool bSlanted, const SlantedFace
 void DrawSlantedButtonArea(CMemoryDC& dc, const RECT& rc, int32_t S, const SlantedFace& face);
 
 // The hot look of a button (the same whether or not it is pressed); for the
-// close button it also sets the glyph's text colour.
-void DrawSlantedHotButton(CMemoryDC& dc, const RECT& rButton, bool bClose);
+// close button it also sets the glyph's text colour. The fill stands off the
+// glyph colour lGlyph.
+void DrawSlantedHotButton(CMemoryDC& dc, const RECT& rButton, bool bClose, int32_t lGlyph);
+
+// A tab's body and caption: the look's own colours when the caption stands
+// off the body (and high contrast is off); otherwise system colours that
+// belong together, the window's for the active tab, the buttons' for the
+// others.
+CInkOnFace ReadableTabColors(const CInkOnFace& look, bool bActive);
+
+// The face a tab's body is painted with: a gradient when its top and bottom
+// colours differ.
+SlantedFace TabFace(const CInkOnFace& c);
+
+// The ink of the button glyphs on the button area's face: COLOR_WINDOWTEXT
+// where it stands off the face, else the button or window text.
+int32_t SlantedGlyphColor(const SlantedFace& face);
 
 }  // namespace render

@@ -1,0 +1,66 @@
+// zrMDITabs: the draw entry: the one draw pass of the painter in the look of
+// the current style, with the event it raises between its steps, and the
+// colour slots that the look fills.
+#include "zrMDITabs.h"
+
+#include "MdiClient.h"
+
+using namespace render;
+
+void zrMDITabs::Redraw(HWND hWnd) {
+    // No surfaces in a designer; no band without an MDI client.
+    if (!m_oPainter.HasSurfaces() || hWnd == nullptr) return;
+    const CBandLook* pLook = LookOfStyle(m_lStyle);
+    if (!pLook) return;  // any other style paints nothing
+    if (m_lRedrawHold > 0) return;  // the sequence that holds it draws afterwards
+    // This pass shows every finished change asked for so far.
+    if (!m_bChangeInProgress) m_bDeferredWanted = false;
+    ++m_lPassCount;
+    DrawPass(hWnd, *pLook);
+    m_oPainter.ForgetGoneTabs(m_oTabs);
+    BandDrawn();
+}
+
+// The painter's steps, with the control's between them: the tab list in
+// line with the MDI children and the active child before the first; the
+// layout kept after each; ColorChanged between them.
+void zrMDITabs::DrawPass(HWND hWnd, const CBandLook& oLook) {
+    SyncTabs();
+    BOOL bMaximized = FALSE;  // asked for by the message, not used
+    const HWND hActive = m_oTabs.Count() == 0 ? nullptr : mdi::ActiveChild(hWnd, &bMaximized);
+    CBandPainter::CPass oPass(m_oPainter, View(hWnd, hActive, oLook));
+    m_oPainter.LayOut(oPass, View(hWnd, hActive, oLook));
+    m_oLayout = oPass.Layout();
+    if (oPass.Done()) return;
+    if (oPass.ActiveTabChanged() && !RaiseActiveTabChanged(oPass, hWnd)) return;
+    try {
+        m_oPainter.Finish(oPass, View(hWnd, hActive, oLook));
+    } catch (...) {
+        m_oLayout = oPass.Layout();  // what the pass had laid out when it failed
+        throw;
+    }
+    m_oLayout = oPass.Layout();
+}
+
+CBandView zrMDITabs::View(HWND hWnd, HWND hActive, const CBandLook& oLook) const {
+    return CBandView{hWnd,          m_lStripHeight,   m_oTabs,
+                     hActive,       oLook,            m_oLayout,
+                     m_oFont.Get(), m_bDrawIcons,     m_bShowFocusRect,
+                     m_bFrameActive, m_oMouse.m_lHotButton, m_oMouse.m_lPressedButton};
+}
+
+// A handler may terminate the control, destroy the frame or show a message
+// box while the frame closes: the pass goes on only while the control
+// still runs on the surfaces it began with, its window is there and the
+// tab list is the one laid out.
+bool zrMDITabs::RaiseActiveTabChanged(const CBandPainter::CPass& oPass, HWND hWnd) {
+    const long n = m_oTabs.Count();
+    RaiseColorChanged(m_oPainter.ActiveTabColor(oPass));
+    if (!m_oClientSubclass || !m_oPainter.Holds(oPass) || !IsWindow(hWnd)) return false;
+    return m_oTabs.Count() == n && m_oLayout.TabRectCount() == n;
+}
+
+void zrMDITabs::SetStyleColors() {
+    if (!m_oPainter.HasSurfaces()) return;
+    if (const CBandLook* pLook = LookOfStyle(m_lStyle)) m_oPainter.SetStyleColors(*pLook);
+}

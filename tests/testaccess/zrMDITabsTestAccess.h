@@ -1,0 +1,119 @@
+// zrMDITabsTestAccess: reaches the tab strip control's private state and
+// operations for the tests, the demo's log and the benchmarks. One struct
+// for all of them: the control befriends it.
+#pragma once
+
+#include "zrMDITabs.h"
+
+#include <windows.h>
+#include <wrl/client.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct zrMDITabsTestAccess {
+    using T = zrMDITabs;
+
+    // --- windows, surfaces, subclassers, timer ---
+    static HWND hMDIClient(T& o) { return o.m_hMDIClient; }
+    static int32_t StripHeight(T& o) { return o.m_lStripHeight; }
+    static bool FrameActive(T& o) { return o.m_bFrameActive; }
+    static bool HasSurfaces(T& o) { return o.m_oPainter.HasSurfaces(); }
+    static CMemoryDC& MemDC(T& o) { return o.m_oPainter.MemDC(); }
+    static CMemoryDC& TabDC(T& o) { return o.m_oPainter.TabDC(); }
+    static bool HasSubclassers(T& o) { return o.m_oClientSubclass || o.m_oFrameSubclass; }
+    static CEasySubclass_v1* ClientSubclass(T& o) { return o.m_oClientSubclass.get(); }
+    static CEasySubclass_v1* FrameSubclass(T& o) { return o.m_oFrameSubclass.get(); }
+    static CTimer* Timer(T& o) { return o.m_oTimer.get(); }
+    static CPageWatch* PageWatch(T& o) { return o.m_oPageWatch.get(); }
+    static long PassCount(T& o) { return o.m_lPassCount; }
+
+    // --- the tab list ---
+    static const CTabList& TabList(T& o) { return o.m_oTabs; }
+    // The list's two collections; only the list changes them.
+    static const KeyedCollection<int32_t>& Tabs(T& o) { return o.m_oTabs.m_cTabs; }
+    static const KeyedCollection<int32_t>& ColorIndex(T& o) { return o.m_oTabs.m_cColorIndex; }
+    static const KeyedCollection<int32_t>& Found(T& o) { return o.m_cFound; }
+    static long TabCount(T& o) { return o.m_oTabs.Count(); }
+    // The tab list as window handles, in order.
+    static std::vector<HWND> TabWindows(T& o) {
+        std::vector<HWND> out;
+        for (long i = 1; i <= o.m_oTabs.Count(); ++i) out.push_back(o.m_oTabs.Window(i));
+        return out;
+    }
+    static int32_t NextColor(T& o) { return o.m_oTabs.m_lNextColor; }
+    static const int32_t* Colors(T& o) { return o.m_oPainter.Colors(); }
+    static void SyncTabs(T& o) { o.SyncTabs(); }
+    static bool KeyExists(const KeyedCollection<int32_t>& c, const std::wstring& k) {
+        return CTabList::KeyExists(c, k);
+    }
+    static std::wstring TabKey(int32_t h) { return CTabList::TabKey(h); }
+    static void MoveTab(T& o, long lFrom, long lTo) { o.MoveTab(lFrom, lTo); }
+
+    // --- the layout of the last draw ---
+    static const CBandLayout& Layout(T& o) { return o.m_oLayout; }
+    static RECT TabRect(T& o, long i) { return o.m_oLayout.TabRect(i); }
+    static long TabPosition(T& o, HWND h) { return o.m_oTabs.Position(h); }
+    // Entry i - 1 is the rectangle of tab position i.
+    static std::vector<RECT>& TabRects(T& o) { return o.m_oLayout.m_uTabRects; }
+    static RECT& ScrollLeftRect(T& o) { return o.m_oLayout.m_rcScrollLeft; }
+    static RECT& ScrollRightRect(T& o) { return o.m_oLayout.m_rcScrollRight; }
+    static RECT& CloseRect(T& o) { return o.m_oLayout.m_rcClose; }
+    static int32_t& ButtonsWidth(T& o) { return o.m_oLayout.m_lButtonsWidth; }
+    static int32_t& Scroll(T& o) { return o.m_oLayout.m_lScroll; }
+    static HWND& LastActive(T& o) { return o.m_oLayout.m_hLastActive; }
+
+    // --- mouse state ---
+    static int32_t HotButton(T& o) { return o.m_oMouse.m_lHotButton; }
+    static int32_t PressedButton(T& o) { return o.m_oMouse.m_lPressedButton; }
+    static int32_t& PressedTab(T& o) { return o.m_oMouse.m_lPressedTab; }
+    static bool& DragHold(T& o) { return o.m_oMouse.m_bDragHold; }
+    static POINT DragAnchor(T& o) { return o.m_oMouse.m_ptDragAnchor; }
+
+    // --- mouse handling, scrolling, the MDI command sequences ---
+    static void HitTest(T& o, int32_t& c, int32_t& t) { o.HitTest(c, t); }
+    static bool CanScrollLeft(T& o) { return o.CanScrollLeft(); }
+    static bool CanScrollRight(T& o) { return o.CanScrollRight(); }
+    static void ScrollLeft(T& o) { o.ScrollLeft(); }
+    static void ScrollRight(T& o) { o.ScrollRight(); }
+    static void ClampScroll(T& o) { o.ClampScroll(); }
+    static void ScrollIntoView(T& o, long i, const RECT& rc) {
+        o.m_oLayout.ScrollIntoView(i, rc.right, o.LookNumbers().Reach());
+    }
+    static void ActivateTab(T& o, long p) { o.ActivateTab(p); }
+    static void CloseActiveTab(T& o) { o.CloseActiveTab(); }
+
+    // --- properties and drawing ---
+    static int32_t& StyleValue(T& o) { return o.m_lStyle; }
+    static bool ShowFocus(T& o) { return o.m_bShowFocusRect; }
+    static IFontDisp* Font(T& o) { return o.m_oFont.Get(); }
+    static IFontDisp* OwnFont(T& o) { return o.m_oOwnFont.Get(); }
+    static IPictureDisp* DefaultPicture(T& o) { return o.m_oPainter.DefaultPicture(); }
+    static void Redraw(T& o) { o.Redraw(o.m_hMDIClient); }
+    static void RedrawWindow(T& o, HWND h) { o.Redraw(h); }
+    static void SetStyleColors(T& o) { o.SetStyleColors(); }
+    static Microsoft::WRL::ComPtr<IPictureDisp> GetTabIcon(T& o, HWND h) { return o.m_oPainter.TabIcon(h); }
+
+    // The twelve colour slots, in a fixed order.
+    static std::vector<int32_t> Slots(T& o) {
+        const CColorSlots& c = o.m_oPainter.Slots();
+        return {c.m_lClrBack,      c.m_lClrActiveTab,   c.m_lClrActiveText, c.m_lClrInactiveText,
+                c.m_lClrHighlight, c.m_lClrBorder,      c.m_lClrShadow,     c.m_lClrFace,
+                c.m_lClrGlyph,     c.m_lClrButtonLight, c.m_lClrButtonDark, c.m_lClrSeparator};
+    }
+    static int32_t ClrBack(T& o) { return o.m_oPainter.Slots().m_lClrBack; }
+    static int32_t ClrBorder(T& o) { return o.m_oPainter.Slots().m_lClrBorder; }
+    static int32_t& ClrGlyph(T& o) { return o.m_oPainter.Slots().m_lClrGlyph; }
+
+    // --- what the draw pass keeps between passes ---
+    // Everything goes, as for a control that has not drawn yet: new
+    // surfaces first (the old ones let go of the kept fonts), then the caches.
+    static void DropPassCaches(T& o) {
+        o.m_oPainter.CreateSurfaces();
+        o.m_oPainter.ReleaseCaches();
+    }
+    static size_t KeptTabIcons(T& o) { return o.m_oPainter.KeptTabIcons(); }
+    static size_t KeptCaptionWidths(T& o) { return o.m_oPainter.KeptCaptionWidths(); }
+    static size_t KeptTabFonts(T& o) { return o.m_oPainter.KeptTabFonts(); }
+};
