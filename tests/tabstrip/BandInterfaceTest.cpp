@@ -13,9 +13,7 @@ class BandInterfaceTest : public MdiFrameTest {
 protected:
     void SetUp() override {
         MdiFrameTest::SetUp();
-        CreateFrameAt(40, 40, 600, 440);
-        LoadDesigned();
-        ResizeFrame(640, 480);
+        CreateDesignedFrame();
         for (const wchar_t* s : {L"Accounts", L"Contacts", L"Calendar"}) OpenPage(s);
         PumpMessages();
         Draw();

@@ -9,9 +9,7 @@ class KeyboardStepTest : public MdiFrameTest {
 protected:
     void SetUp() override {
         MdiFrameTest::SetUp();
-        CreateFrameAt(40, 40, 600, 440);
-        LoadDesigned();
-        ResizeFrame(640, 480);
+        CreateDesignedFrame();
         for (const wchar_t* s : {L"A", L"B", L"C"}) OpenPage(s);
         PumpMessages();
         Access::Redraw(*m_tabs.Get());

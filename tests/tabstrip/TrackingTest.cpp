@@ -30,9 +30,7 @@ class TrackingTest : public MdiFrameTest {
 protected:
     void SetUp() override {
         MdiFrameTest::SetUp();
-        CreateFrameAt(40, 40, 600, 440);
-        LoadDesigned();
-        ResizeFrame(640, 480);  // the frame lays out its client: the band is reserved
+        CreateDesignedFrame();  // the frame lays out its client: the band is reserved
         // No style paints: the tests below control the layout themselves.
         m_tabs->Style(99);
     }
@@ -461,9 +459,7 @@ class RedrawOnAgainTest : public MdiFrameTest, public ::testing::WithParamInterf
 protected:
     void SetUp() override {
         MdiFrameTest::SetUp();
-        CreateFrameAt(40, 40, 600, 440);
-        LoadDesigned();
-        ResizeFrame(640, 480);
+        CreateDesignedFrame();
     }
     // A click (press and release) in the middle of a rectangle of the band.
     void ClickAt(const RECT& rcWindow) {
