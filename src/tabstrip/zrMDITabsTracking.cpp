@@ -286,6 +286,7 @@ void zrMDITabs::ActivateTab(long lPosition) {
     HoldRedraw();
     mdi::SetRedraw(m_hMDIClient, false);
     ActivateUnlessActive(h);
+    ShowIfMinimised(h);
     mdi::SetRedraw(m_hMDIClient, true);
     RepaintDocumentArea();
     SetFocus(m_hMDIClient);
