@@ -3,6 +3,7 @@
 // system calls it back from inside CreateWindow) leaves the process running,
 // and the fault is noted with its address and module.
 #include "SwallowedFaults.h"
+#include "WinTest.h"
 
 #include <windows.h>
 
@@ -30,17 +31,14 @@ std::string ThisModule() {
 }  // namespace
 
 TEST(SwallowedFaultsTest, FaultInAWindowProcedureIsNotedWithItsModule) {
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = WritesThroughNull;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"SwallowedFaultsTest";
-    RegisterClassW(&wc);
+    const wchar_t kClass[] = L"SwallowedFaultsTest";
+    ASSERT_TRUE(RegisterTestClass(kClass, WritesThroughNull));
     ASSERT_TRUE(TakeAccessViolations().empty());
     // The system swallows the fault; the window may or may not be made.
-    HWND hWnd = CreateWindowW(wc.lpszClassName, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                              wc.hInstance, nullptr);
+    HWND hWnd = CreateWindowW(kClass, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
     if (hWnd) DestroyWindow(hWnd);
-    UnregisterClassW(wc.lpszClassName, wc.hInstance);
+    UnregisterClassW(kClass, GetModuleHandleW(nullptr));
     // This test takes the one fault it caused, so that it does not fail.
     const std::vector<std::string> uFaults = TakeAccessViolations();
     ASSERT_EQ(uFaults.size(), 1u);
