@@ -81,6 +81,11 @@ void CMemoryDC::Width(int32_t lW) {
     if (lW > m_lWidth) pCreateMemDC(lW, m_lHeight);
 }
 
+void CMemoryDC::FitWidth(int32_t lNeeded) {
+    const int32_t lRoomy = lNeeded + std::max(lNeeded / 4, kWidthSlack);
+    if (lNeeded > m_lWidth || m_lWidth / 2 > lRoomy) pCreateMemDC(lRoomy, m_lHeight);
+}
+
 void CMemoryDC::Height(int32_t lH) {
     if (lH > m_lHeight) pCreateMemDC(m_lWidth, lH);
 }

@@ -1,6 +1,7 @@
 // CMemoryDC: an off-screen drawing surface (a memory DC with a bitmap
-// compatible with the display) that only grows, with its drawing, text and
+// compatible with the display), with its drawing, text and
 // colour operations. Colours are OLE colours unless said otherwise.
+// Width and Height only grow it; FitWidth also lets it shrink.
 #pragma once
 
 #include <windows.h>
@@ -22,6 +23,13 @@ public:
     HDC hDc() const { return m_hDC; }
     int32_t Width() const { return m_lWidth; }
     void Width(int32_t lW);   // grows (recreates) the surface when lW is larger
+    // Makes the surface at least lNeeded wide, following the need down as
+    // well as up: it is made again (lNeeded plus a quarter, at least
+    // kWidthSlack more) when it is narrower than lNeeded or more than twice
+    // as wide as that; between those it stays, so that small changes of the
+    // need keep it.
+    void FitWidth(int32_t lNeeded);
+    static const int32_t kWidthSlack = 256;
     int32_t Height() const { return m_lHeight; }
     void Height(int32_t lH);
     bool IsCreated() const { return m_hDC != nullptr; }

@@ -45,6 +45,10 @@ const std::vector<DrawnPicture> kToolbarPictures = {
 
 const UINT_PTR kSubclassId = 1;
 
+// The frame's own caption; while a page is maximised the system shows the
+// page's caption after it.
+const wchar_t kCaption[] = L"KIVOCRM\x7CFB\x7EDF(MainFrame)";
+
 // A control's place inside its parent, in pixels.
 RECT PlaceInParent(HWND hWnd) {
     RECT rc;
@@ -168,7 +172,7 @@ bool frmMain::Create(bool bRunLoad) {
     int h = rc.bottom - rc.top;
     int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2;
     int y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
-    HWND hWnd = CreateWindowExW(0, kClassName, L"KIVOCRM\x7CFB\x7EDF(MainFrame)",
+    HWND hWnd = CreateWindowExW(0, kClassName, kCaption,
                                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, x, y, w, h, nullptr, nullptr,
                                 GetModuleHandleW(nullptr), this);
     if (!hWnd) return false;
@@ -518,6 +522,11 @@ void frmMain::NavigatePage(frmWebBrowser& oPage, const std::wstring& sUrl) { oPa
 void frmMain::Form_Load() {
     frmWebBrowser* pPage = NewPage(StartUrl);
     SendMessageW(m_hMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(pPage->hWnd()), 0);
+    // The system names a maximised page in the frame's caption when it
+    // maximises the page; the first page is maximised from its creation,
+    // which skips that step. Given its own caption again, the frame shows it
+    // as it does for every later page.
+    SetWindowTextW(m_hWnd, kCaption);
     AttachSkin(SkinLibraryPath());
 }
 

@@ -10,6 +10,7 @@
 using Microsoft::WRL::ComPtr;
 
 const wchar_t frmWebBrowser::kClassName[] = L"KivoPageForm";
+frmWebBrowser* frmWebBrowser::s_pLoading = nullptr;
 
 namespace {
 
@@ -106,8 +107,10 @@ frmWebBrowser* frmWebBrowser::Load(frmMain& oMain) {
     mcs.cy = rc.bottom - rc.top;
     mcs.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE | WS_MAXIMIZE;
     mcs.lParam = reinterpret_cast<LPARAM>(pPage);
+    s_pLoading = pPage;
     HWND hWnd = reinterpret_cast<HWND>(
         SendMessageW(oMain.hMDIClient(), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs)));
+    s_pLoading = nullptr;
     if (!hWnd) {
         HRESULT hr = FAILED(pPage->m_hrCreate) ? pPage->m_hrCreate : HRESULT_FROM_WIN32(GetLastError());
         delete pPage;
@@ -138,11 +141,21 @@ bool frmWebBrowser::TranslateAcceleratorMessage(MSG* pMsg) {
     return m_oWebBrowser1 && m_oWebBrowser1->TranslateAcceleratorMessage(pMsg);
 }
 
+frmWebBrowser* frmWebBrowser::PageOfCreation(LPARAM lParam) {
+    auto* pCreate = reinterpret_cast<CREATESTRUCTW*>(lParam);
+    auto* pMdi = pCreate ? static_cast<MDICREATESTRUCTW*>(pCreate->lpCreateParams) : nullptr;
+    if (!pMdi || !s_pLoading || pMdi->lParam != reinterpret_cast<LPARAM>(s_pLoading)) return nullptr;
+    return s_pLoading;
+}
+
+// A window of the page class is made only for the page object that Load
+// creates it for; any other request for one (another process can send the
+// MDI client WM_MDICREATE with this class and any parameter) is refused
+// before anything is written.
 LRESULT CALLBACK frmWebBrowser::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
     if (uMsg == WM_NCCREATE) {
-        auto* pCreate = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        auto* pMdi = static_cast<MDICREATESTRUCTW*>(pCreate->lpCreateParams);
-        auto* self = reinterpret_cast<frmWebBrowser*>(pMdi->lParam);
+        frmWebBrowser* self = PageOfCreation(lParam);
+        if (!self) return FALSE;
         self->m_hWnd = hWnd;
         SetWindowLongPtrW(hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }

@@ -68,6 +68,9 @@ private:
 
     static void RegisterClassOnce();
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    // The page object that Load is making the window of, when the creation
+    // parameters name it; nullptr for any other creation.
+    static frmWebBrowser* PageOfCreation(LPARAM lParam);
     LRESULT OnMessage(UINT uMsg, WPARAM wParam, LPARAM lParam);
     LRESULT OnCreate();
     void OnDestroy();
@@ -76,6 +79,8 @@ private:
     // The address-box rule: only the active page writes the address box,
     // and never while the user edits it.
     void ShowUrlInAddressBox();
+
+    static frmWebBrowser* s_pLoading;  // the page Load is creating, or nullptr
 
     HWND m_hWnd = nullptr;
     frmMain& m_oMain;

@@ -181,6 +181,7 @@ private:
     void ActivateUnlessActive(int32_t h);
     void ActivateTab(long lPosition);   // the activation sequence
     void CloseActiveTab();              // the close sequence
+    void RepaintDocumentArea();         // after the client's redraw is on again
 
     // --- mouse, scrolling and tab reordering ---
     void TakeCapture();       // SetCapture for the MDI client

@@ -329,8 +329,26 @@ void zrMDITabs::ActivateUnlessActive(int32_t h) {
     if (h != FromHwnd(mdi::ActiveChild(m_hMDIClient))) mdi::Activate(m_hMDIClient, ToHwnd(h));
 }
 
+// After the client's redraw is switched on again nothing repaints by itself
+// what changed while it was off (a closed page's place, the pages' captions
+// going active or inactive): the document area is invalidated with the
+// pages in it, and each page's frame, once. The band (the client's own
+// non-client area) is left to the band's own draw: an invalidation just
+// after the redraw came back on would also repaint the client's non-client
+// area, so that pending repaint is dropped (a validation of nothing that
+// takes the frame's repaint away).
+void zrMDITabs::RepaintDocumentArea() {
+    RECT rc;
+    if (!GetClientRect(m_hMDIClient, &rc)) return;
+    RedrawWindow(m_hMDIClient, &rc, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    const RECT rcNothing = {0, 0, 0, 0};
+    RedrawWindow(m_hMDIClient, &rcNothing, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN);
+    for (HWND h = GetWindow(m_hMDIClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
+        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
+}
+
 // Activates the child of tab position lPosition with the client's redraw
-// suspended, then repaints the client, its children and the band.
+// suspended, then repaints the document area, the pages and the band.
 void zrMDITabs::ActivateTab(long lPosition) {
     // Read before the suspend so that a bad position cannot leave the
     // client with its redraw switched off.
@@ -340,7 +358,7 @@ void zrMDITabs::ActivateTab(long lPosition) {
     ActivateUnlessActive(h);
     ShowIfMinimised(h);
     mdi::SetRedraw(m_hMDIClient, true);
-    RedrawWindow(m_hMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    RepaintDocumentArea();
     SetFocus(m_hMDIClient);
     ReleaseRedraw();
     Redraw(m_hMDIClient);
@@ -360,6 +378,7 @@ void zrMDITabs::CloseActiveTab() {
     SendMessageW(hActive, WM_CLOSE, 0, 0);
     if (bSuspend) {
         mdi::SetRedraw(m_hMDIClient, true);
+        RepaintDocumentArea();
         ReleaseRedraw();
     }
 }

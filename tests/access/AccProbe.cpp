@@ -18,6 +18,9 @@
 //                                        to go, then calls the objects again
 //   accprobe FRAMECLASS rename OLD NEW   sets the caption of the page captioned OLD,
 //                                        as a page's new title does
+//   accprobe FRAMECLASS mdicreate CLASS  asks the MDI client for a child of that class
+//                                        with no creation parameter; prints the window
+//                                        made (0 for none) and the children of the class
 #include <windows.h>
 #include <oleacc.h>
 #include <wrl/client.h>
@@ -309,6 +312,35 @@ int Rename(const wchar_t* sOld, const wchar_t* sNew) {
     return 0;
 }
 
+BOOL CALLBACK CountOfClass(HWND hWnd, LPARAM lParam) {
+    auto* p = reinterpret_cast<std::pair<const wchar_t*, int>*>(lParam);
+    wchar_t sClass[128] = {};
+    GetClassNameW(hWnd, sClass, 128);
+    if (GetParent(hWnd) == g_hClient && std::wcscmp(sClass, p->first) == 0) ++p->second;
+    return TRUE;
+}
+
+int MdiCreate(const wchar_t* sClass) {
+    MDICREATESTRUCTW mcs = {};
+    mcs.szClass = sClass;
+    mcs.szTitle = L"from another process";
+    mcs.x = mcs.y = mcs.cx = mcs.cy = CW_USEDEFAULT;
+    mcs.lParam = 0;
+    DWORD_PTR lResult = 0;
+    if (!SendMessageTimeoutW(g_hClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs),
+                             SMTO_NORMAL, 10000, &lResult)) {
+        Print(L"error no answer");
+        return 1;
+    }
+    std::pair<const wchar_t*, int> count(sClass, 0);
+    EnumChildWindows(g_hClient, CountOfClass, reinterpret_cast<LPARAM>(&count));
+    wchar_t sLine[96];
+    std::swprintf(sLine, 96, L"created %lu children %d", static_cast<unsigned long>(lResult != 0),
+                  count.second);
+    Print(sLine);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -328,6 +360,7 @@ int wmain(int argc, wchar_t** argv) {
     else if (sCommand == L"do" && argc >= 4) r = Do(argv[3]);
     else if (sCommand == L"events" && argc >= 4) r = Events(static_cast<DWORD>(_wtoi(argv[3])));
     else if (sCommand == L"rename" && argc >= 5) r = Rename(argv[3], argv[4]);
+    else if (sCommand == L"mdicreate" && argc >= 4) r = MdiCreate(argv[3]);
     else if (sCommand == L"hold" && argc >= 4) r = Hold(static_cast<DWORD>(_wtoi(argv[3])));
     CoUninitialize();
     return r;

@@ -4,6 +4,8 @@
 // pixels of the band; hit tests; default actions; held objects.
 #include "AccessReaders.h"
 
+#include "CAccessibleBase.h"
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -271,6 +273,54 @@ TEST_F(AccessTest, HeldObjectsFailCleanlyAfterTheControlTerminates) {
     LONG n = 0;
     EXPECT_EQ(items[0]->get_accChildCount(&n), CO_E_OBJNOTCONNECTED);
     EXPECT_EQ(pClient->get_accChildCount(&n), CO_E_OBJNOTCONNECTED);
+}
+
+// The object a reader's WM_GETOBJECT gets, claimed as the system's own
+// entry points claim it; nullptr when the band gave none.
+ComPtr<IUnknown> Claim(HWND hWnd, LONG lObject) {
+    const LRESULT l = SendMessageW(hWnd, WM_GETOBJECT, 0, lObject);
+    ComPtr<IUnknown> p;
+    if (l <= 0 || FAILED(ObjectFromLresult(l, IID_IUnknown, 0, reinterpret_cast<void**>(p.GetAddressOf()))))
+        return nullptr;
+    return p;
+}
+
+// A reader that sends WM_GETOBJECT and does not claim the answer (it gave
+// up waiting) leaves that answer's object held by the system. Every request
+// of a kind is answered with the one object of that kind that the band
+// keeps while it runs, so the live objects stay as many while 20,000
+// requests are answered. The answers are left unclaimed a thousand at a
+// time and claimed afterwards, which gives the system back what each one
+// holds (its atom and mapping: 16,000 or so unclaimed fill the session's
+// atom table).
+TEST_F(AccessTest, EveryRequestGetsTheKeptObjectOfItsKind) {
+    Open(3);
+    for (LONG lObject : {OBJID_CLIENT, OBJID_WINDOW}) {
+        ComPtr<IUnknown> pFirst = Claim(m_hClient, lObject), pSecond = Claim(m_hClient, lObject);
+        ASSERT_TRUE(pFirst && pSecond);
+        EXPECT_EQ(pFirst.Get(), pSecond.Get()) << "object id " << lObject;
+    }
+    const LONG lLive = CAccessibleBase::LiveObjects();
+    for (int lBatch = 0; lBatch < 20; ++lBatch) {
+        std::vector<LRESULT> uAnswers;
+        for (int i = 0; i < 1000; ++i) {
+            const LRESULT l = SendMessageW(m_hClient, WM_GETOBJECT, 0, i % 2 ? OBJID_CLIENT : OBJID_WINDOW);
+            if (l > 0) uAnswers.push_back(l);
+        }
+        const LONG lLiveNow = CAccessibleBase::LiveObjects();
+        for (LRESULT l : uAnswers) {
+            IUnknown* p = nullptr;
+            if (SUCCEEDED(ObjectFromLresult(l, IID_IUnknown, 0, reinterpret_cast<void**>(&p))) && p) p->Release();
+        }
+        ASSERT_EQ(uAnswers.size(), 1000u) << "requests of batch " << lBatch + 1 << " went unanswered";
+        ASSERT_EQ(lLiveNow, lLive) << "with " << (lBatch + 1) * 1000 << " requests answered";
+    }
+    // The kept objects still answer, for the band as it is now.
+    ComPtr<IAccessible> pClient = ClientObject(m_hClient);
+    ASSERT_TRUE(pClient);
+    LONG n = 0;
+    EXPECT_EQ(pClient->get_accChildCount(&n), S_OK);
+    EXPECT_EQ(n, 4);
 }
 
 TEST_F(AccessTest, AfterTerminationTheWindowGivesTheStandardObject) {

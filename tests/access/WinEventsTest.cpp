@@ -177,3 +177,36 @@ TEST_F(WinEventsTest, AChildIdOfATabThatWentNamesNothing) {
     EXPECT_EQ(pClient->get_accChild(v, &pDisp), E_INVALIDARG);
     EXPECT_EQ(pDisp, nullptr);
 }
+
+// An MDI child that is not a page (no tab) becomes active: no selection
+// event, since no tab could be named; the next page made active gets one.
+TEST_F(WinEventsTest, NoSelectionForAnActiveWindowWithoutATab) {
+    Open(2);
+    Listen();
+    HWND hTool = OpenPage(L"tool", kTestPlainDocClass);
+    ASSERT_NE(hTool, nullptr);
+    Activate(hTool);
+    RepaintFrame();
+    ASSERT_EQ(ActivePage(), hTool);
+    std::vector<Caught> e = Take(EVENT_OBJECT_SELECTION);
+    EXPECT_TRUE(e.empty()) << Describe(e);
+    Activate(m_hPages[0]);
+    e = Take(EVENT_OBJECT_SELECTION);
+    ASSERT_EQ(e.size(), 1u) << Describe(e);
+    EXPECT_EQ(e[0].sName, CaptionOf(1));
+}
+
+// Activating the first of twenty pages scrolls the row back to its start:
+// the selection comes first, then the location changes it caused.
+TEST_F(WinEventsTest, SelectionComesBeforeTheLocationChangesItCauses) {
+    Open(20);
+    Listen();
+    Activate(m_hPages[0]);
+    std::vector<Caught> e = Take();
+    SCOPED_TRACE(Describe(e));
+    ASSERT_GE(e.size(), 2u);
+    EXPECT_EQ(e[0].dwEvent, static_cast<DWORD>(EVENT_OBJECT_SELECTION));
+    EXPECT_EQ(e[0].sName, CaptionOf(1));
+    for (size_t i = 1; i < e.size(); ++i)
+        EXPECT_EQ(e[i].dwEvent, static_cast<DWORD>(EVENT_OBJECT_LOCATIONCHANGE)) << "event " << i;
+}

@@ -13,7 +13,7 @@ probe="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 . "$(dirname "$0")/../common/e2e.sh"
 
 evfile=$(mktemp /tmp/kivo-access-XXXXXX)
-trap 'stop; rm -f "$evfile"' EXIT INT TERM
+trap 'stop; rm -f "$evfile" "$SEH_TRACE"' EXIT INT TERM
 
 probe() { wine "$probe" KivoMainFrame "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 ITEMS=""
@@ -53,6 +53,11 @@ check "$(f_name "$(item 2)")|$(f_name "$(item 3)")|$(f_name "$(item 4)")" "ÂêëÂ∑
     "the three buttons are named in the interface's language"
 children=$(probe tree | grep -c '^child ')
 check "$children" 2 "the client object has the page tab list and the page window as children"
+# Another process asks for a page window of the program's page class with no
+# page behind it: refused, the one page stays (and nothing faults, checked
+# with the trace at the end).
+check "$(probe mdicreate KivoPageForm | tail -1)" "created 0 children 1" \
+    "a page window asked for from another process without its page is refused"
 # A click on the tab makes sure the band shows its page as the active one.
 xdotool mousemove "$tx" "$ty" click 1
 sleep 0.5

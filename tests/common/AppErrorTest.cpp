@@ -100,6 +100,31 @@ TEST(ComError, OtherHResultsKeepTheirNumberAndTheSystemsText) {
     }
 }
 
+// The system's message texts end in a line break; a description holds the
+// text without it (read here straight from the system, not through the
+// code under test). Codes of both kinds: HRESULTs and plain system errors.
+TEST(ComError, SystemTextsLoseTheirTrailingLineBreak) {
+    const HRESULT codes[] = {E_ACCESSDENIED, E_INVALIDARG, E_HANDLE,
+                             HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND),
+                             HRESULT_FROM_WIN32(ERROR_INVALID_WINDOW_HANDLE)};
+    int iWithBreak = 0;
+    for (HRESULT hr : codes) {
+        SCOPED_TRACE(testing::Message() << std::hex << static_cast<unsigned long>(hr));
+        wchar_t sRaw[512] = {};
+        const DWORD n = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                       nullptr, static_cast<DWORD>(hr), 0, sRaw, 512, nullptr);
+        ASSERT_GT(n, 0u) << "the system has no text for this code";
+        std::wstring sText(sRaw, n);
+        if (sText.back() == L'\n') ++iWithBreak;
+        while (!sText.empty() && (sText.back() == L'\n' || sText.back() == L'\r' || sText.back() == L' '))
+            sText.pop_back();
+        ASSERT_FALSE(sText.empty());
+        EXPECT_EQ(sText, SystemMessageText(hr));
+        EXPECT_EQ(L"Automation error: " + sText, ComError(hr, L"WebBrowser1").Description());
+    }
+    EXPECT_GT(iWithBreak, 0) << "no system text ended in a line break: the case is not exercised";
+}
+
 TEST(ComError, TheObjectsOwnExceptionWins) {
     BSTR bsDescription = SysAllocString(L"Italic is not available");
     EXCEPINFO excep = {};

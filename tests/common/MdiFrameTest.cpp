@@ -106,6 +106,12 @@ void MdiFrameTest::MouseOffBand(UINT uMsg) {
     if (GetCapture() == m_hClient) ClientMessage(uMsg);
 }
 
+void MdiFrameTest::CreateDesignedFrame() {
+    CreateFrameAt(40, 40, 600, 440);
+    LoadDesigned();
+    ResizeFrame(640, 480);
+}
+
 void MdiFrameTest::Draw() {
     Access::Redraw(*m_tabs.Get());
     GdiFlush();

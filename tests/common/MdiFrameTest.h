@@ -33,6 +33,9 @@ protected:
     void LoadDesigned(bool bUserMode = true);
     // The control loaded at run time with the band reserved, in a style.
     void LoadControl(int32_t lStyle);
+    // The frame at (40, 40), the control loaded from its design, and the
+    // frame made 640 x 480, which lays out its client with the band reserved.
+    void CreateDesignedFrame();
     // Frame, control in a style and n pages with long captions, each
     // activated through the MDI client as the program does with a page it
     // opens.

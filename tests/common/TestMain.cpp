@@ -1,5 +1,7 @@
 // Entry point of every test executable: OLE and the common controls are
-// initialised once for the whole run, as the program does at start.
+// initialised once for the whole run, as the program does at start; every
+// access violation, also one the system swallows, fails the test it
+// happened in.
 #include <windows.h>
 #include <commctrl.h>
 #include <ole2.h>
@@ -9,6 +11,7 @@
 #include <cstdio>
 
 #include "ErrorReport.h"
+#include "SwallowedFaults.h"
 
 namespace {
 
@@ -19,6 +22,29 @@ void FailOnUnexpectedReport(const AppError& error) {
     ResetErrorReportForTesting();
 }
 
+// An access violation inside a window procedure that the system called
+// goes no further than the system's call: the test would pass over it. The
+// faults noted while a test ran fail that test; this listener's end of test
+// runs before the printer's, so the result shows them.
+class AccessViolationListener : public testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const testing::TestInfo&) override { ReportOutsideTests("before this test"); }
+    void OnTestEnd(const testing::TestInfo&) override {
+        for (const std::string& s : TakeAccessViolations()) ADD_FAILURE() << s;
+    }
+    void OnTestProgramEnd(const testing::UnitTest&) override {
+        ReportOutsideTests("after the last test");
+    }
+    bool m_bOutside = false;  // a fault noted outside any test
+
+    void ReportOutsideTests(const char* sWhen) {
+        for (const std::string& s : TakeAccessViolations()) {
+            std::fprintf(stderr, "%s: %s\n", sWhen, s.c_str());
+            m_bOutside = true;
+        }
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -27,7 +53,12 @@ int main(int argc, char** argv) {
     InitCommonControlsEx(&icc);
     SetErrorReporter(FailOnUnexpectedReport);
     testing::InitGoogleTest(&argc, argv);
+    WatchForAccessViolations();
+    auto* pFaults = new AccessViolationListener;
+    testing::UnitTest::GetInstance()->listeners().Append(pFaults);  // owned by gtest
     int result = RUN_ALL_TESTS();
     OleUninitialize();
+    pFaults->ReportOutsideTests("at the end of the run");
+    if (pFaults->m_bOutside && result == 0) result = 1;
     return result;
 }

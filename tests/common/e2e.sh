@@ -1,6 +1,9 @@
 # e2e.sh: what the end-to-end scripts share, sourced by each of them:
 # counting checks, starting and stopping the demo or the program under
 # Wine, waiting for something to show, the X pointer and the screen's pixels.
+# The demo and the program run with the system's exception trace on, and
+# every access violation the system swallowed in them is a failure
+# (swallowed-faults.sh).
 #
 #   . "$(dirname "$0")/../common/e2e.sh"
 #
@@ -9,6 +12,7 @@
 : "${DISPLAY:?DISPLAY is not set}"
 : "${WINEPREFIX:?WINEPREFIX is not set}"
 export WINEDEBUG="${WINEDEBUG:--all}"
+. "$(dirname "$0")/../common/swallowed-faults.sh"
 
 failures=0
 pid=""   # the demo or the program under test
@@ -25,8 +29,11 @@ check() {  # check ACTUAL EXPECTED WHAT
     if [ "$1" = "$2" ]; then pass "$3"; else fail "$3: got '$1', expected '$2'"; fi
 }
 
-# finish: the summary, and the script's exit status.
+# finish: ends what is under test, counts the access violations swallowed
+# in it, and gives the summary and the script's exit status.
 finish() {
+    stop
+    check_swallowed_faults
     if [ $failures -gt 0 ]; then
         echo "$failures check(s) failed"
         exit 1
@@ -75,12 +82,12 @@ stop() {
         log=""
     fi
 }
-trap stop EXIT INT TERM
+trap 'stop; rm -f "$SEH_TRACE"' EXIT INT TERM
 
 # start_program EXE: the program, started from its own folder.
 start_program() {
     cd "$(dirname "$1")" || exit 1
-    wine "$(basename "$1")" </dev/null >/dev/null 2>&1 &
+    WINEDEBUG=$SEH_DEBUG wine "$(basename "$1")" </dev/null >/dev/null 2>>"$SEH_TRACE" &
     pid=$!
 }
 
@@ -93,7 +100,7 @@ start_logged_demo() {
     shift
     log=$(mktemp /tmp/tabdemo-e2e-XXXXXX)
     _wlog="Z:$(echo "$log" | tr '/' '\\')"
-    wine "$_exe" "$@" "log=$_wlog" </dev/null >/dev/null 2>&1 &
+    WINEDEBUG=$SEH_DEBUG wine "$_exe" "$@" "log=$_wlog" </dev/null >/dev/null 2>>"$SEH_TRACE" &
     pid=$!
     if ! wait_until 150 0.1 has_state_line; then
         echo "FAIL: the demo did not start"

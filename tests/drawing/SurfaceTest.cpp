@@ -74,6 +74,46 @@ TEST(SurfaceTest, OperationsDoNothingWithoutSurface) {
     }
 }
 
+// FitWidth follows a needed width down as well as up: a surface too narrow,
+// or more than twice as wide as a new one would be, is made again with room
+// to spare (a quarter of the need, at least kWidthSlack); any need between
+// keeps it, so that a tab more or less does not make a new surface.
+TEST(SurfaceTest, FitWidthFollowsTheNeedBothWaysWithRoomToSpare) {
+    const int32_t S = CMemoryDC::kWidthSlack;
+    static_assert(CMemoryDC::kWidthSlack == 256, "the steps below are worked out for this slack");
+    struct Step {
+        int32_t lNeeded;
+        int32_t lWidth;  // the width afterwards
+        bool bRecreated;
+    };
+    const Step steps[] = {
+        {100, 100 + S, true},          // the first need makes it, with the least room
+        {100 + S, 100 + S, false},     // exactly as wide
+        {40, 100 + S, false},          // narrower, not by half
+        {101 + S, 101 + 2 * S, true},  // one pixel too narrow
+        {8 * S, 10 * S, true},         // a quarter more once that is more than the slack
+        {10 * S, 10 * S, false},
+        {4 * S, 10 * S, false},        // 2 x (4S + S) = 10S: not more than twice
+        {4 * S - 1, 5 * S - 1, true},  // now more than twice as wide as it needs
+        {300, 300 + S, true},          // back down to a few tabs
+        {50, 300 + S, false},          // a tab or so: 2 x (50 + S) is more than 300 + S
+    };
+    CMemoryDC dc;
+    dc.Height(25);
+    int index = 0;
+    for (const Step& st : steps) {
+        SCOPED_TRACE("step " + std::to_string(index++) + ": need " + std::to_string(st.lNeeded));
+        dc.ForeColor(RGB(1, 2, 3));
+        dc.FitWidth(st.lNeeded);
+        ASSERT_TRUE(dc.IsCreated());
+        EXPECT_EQ(st.lWidth, dc.Width());
+        EXPECT_EQ(25, dc.Height());
+        EXPECT_EQ(st.lWidth, SelectedBitmapSize(dc.hDc()).cx);
+        // A surface made again has lost the text colour set on it.
+        EXPECT_EQ(st.bRecreated, dc.ForeColor() == 0);
+    }
+}
+
 // Writes of Width and Height: the surface grows, is recreated when it does
 // (the text colour and font set before are lost), and never shrinks.
 TEST(SurfaceTest, GrowsOnlyAndIsRecreatedWhenItGrows) {

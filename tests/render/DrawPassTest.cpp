@@ -8,6 +8,7 @@
 
 #include <olectl.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,6 +96,43 @@ TEST_F(RenderTest, CaptionIsCutAfterTenCharacters) {
     Draw();
     EXPECT_EQ(Tab(1).right - Tab(1).left, CaptionWidth(L"ABCDEFGHIJ", true) + 32);
     EXPECT_NE(CaptionWidth(L"ABCDEFGHIJ", true), CaptionWidth(L"ABCDEFGHIJKLMN", true));
+}
+
+// The tab-row surface follows the row's width down as well as up: after
+// 300 tabs and back to 3 it is as wide as a row of 3 makes it (the row and
+// its 10 pixels, plus the surface's room to spare), and a tab more or less
+// keeps that surface.
+TEST_F(RenderTest, RowSurfaceShrinksWithTheRowAndKeepsItsSizeForATabMoreOrLess) {
+    CreateFrame();
+    LoadControl(4);
+    std::vector<HWND> hPages;
+    for (int i = 0; i < 300; ++i) hPages.push_back(NewChild(L"Page " + std::to_wstring(i + 1)));
+    Activate(hPages[0]);
+    Draw();
+    ASSERT_EQ(TabCount(), 300);
+    const CMemoryDC& oRow = Access::TabDC(*m_tabs.Get());
+    ASSERT_GE(oRow.Width(), Tab(300).right + 10);
+    for (size_t i = 3; i < hPages.size(); ++i) SendMessageW(m_hClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hPages[i]), 0);
+    hPages.resize(3);
+    Activate(hPages[0]);
+    Draw();
+    ASSERT_EQ(TabCount(), 3);
+    const int32_t lNeeded = Tab(3).right + 10;
+    EXPECT_EQ(oRow.Width(), lNeeded + std::max(lNeeded / 4, CMemoryDC::kWidthSlack));
+    EXPECT_EQ(oRow.Height(), kS);
+
+    const HDC hRow = oRow.hDc();
+    const int32_t lWidth = oRow.Width();
+    hPages.push_back(NewChild(L"Page 4"));
+    Draw();
+    ASSERT_EQ(TabCount(), 4);
+    EXPECT_EQ(oRow.hDc(), hRow) << "a tab more made the surface again";
+    SendMessageW(m_hClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hPages[3]), 0);
+    SendMessageW(m_hClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hPages[2]), 0);
+    Draw();
+    ASSERT_EQ(TabCount(), 2);
+    EXPECT_EQ(oRow.hDc(), hRow) << "two tabs fewer made the surface again";
+    EXPECT_EQ(oRow.Width(), lWidth);
 }
 
 TEST_F(RenderTest, FontIsLeftBoldAsForTheLastTabDrawn) {

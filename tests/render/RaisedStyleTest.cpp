@@ -43,8 +43,10 @@ TEST_F(RaisedTest, ActiveLastTabOverhangsIntoTheSparePixels) {
     Activate(m_hChildren[1]);
     Draw();
     const RECT r = Tab(2);  // widened
+    // The surface holds the row up to the last tab's laid-out edge and 10
+    // spare pixels after it (and may keep room beyond).
     const int lRowWidth = Access::TabDC(*m_tabs.Get()).Width();
-    EXPECT_EQ(lRowWidth, r.right - 2 + 10);
+    EXPECT_GE(lRowWidth, r.right - 2 + 10);
     EXPECT_PX(RowPx(r.right - 1, 10), Sys(COLOR_3DDKSHADOW));
     EXPECT_PX(RowPx(r.right - 2, 10), Sys(COLOR_BTNSHADOW));
     EXPECT_PX(RowPx(r.right, 10), Sys(COLOR_BTNFACE));

@@ -68,3 +68,6 @@ if ! wait_gone 100; then
 fi
 pid=""
 echo "ok: a click on the close button closed the page and ended the program"
+
+check_swallowed_faults
+[ $failures -eq 0 ] || exit 1

@@ -16,6 +16,7 @@ probe="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 : "${DISPLAY:?DISPLAY is not set}"
 : "${WINEPREFIX:?WINEPREFIX is not set}"
 export WINEDEBUG="${WINEDEBUG:--all}"
+. "$(dirname "$0")/../common/swallowed-faults.sh"
 
 # Without the scheme's colours the program would pass as in any scheme.
 case "$(grep -A40 '^\[Control Panel\\\\Colors\]' "$WINEPREFIX/user.reg" | grep '^"Window"=')" in
@@ -28,6 +29,7 @@ pid=""
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2>/dev/null
     wineserver -k 2>/dev/null
+    rm -f "$SEH_TRACE"
 }
 trap cleanup EXIT INT TERM
 fail() {
@@ -85,7 +87,7 @@ check() {
 }
 
 cd "$(dirname "$program")" || exit 1
-wine "$(basename "$program")" </dev/null >/dev/null 2>&1 &
+WINEDEBUG=$SEH_DEBUG wine "$(basename "$program")" </dev/null >/dev/null 2>>"$SEH_TRACE" &
 pid=$!
 
 # The band is there once its page tab list holds the first page.
@@ -117,6 +119,10 @@ esac
 set -- $close
 check "the close glyph" $(($4 + 1)) $(($5 + 1)) $(($6 - 2)) $(($7 - 2)) 3 6
 
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=""
+check_swallowed_faults
 if [ $failures -gt 0 ]; then
     echo "$failures check(s) failed"
     exit 1

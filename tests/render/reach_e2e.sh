@@ -15,12 +15,13 @@ demo="$1"
 : "${DISPLAY:?DISPLAY is not set}"
 : "${WINEPREFIX:?WINEPREFIX is not set}"
 export WINEDEBUG="${WINEDEBUG:--all}"
+. "$(dirname "$0")/../common/swallowed-faults.sh"
 
 STEP=33
 failures=0
 log=$(mktemp /tmp/tabdemo-reach-XXXXXX)
 pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -f "$log"' EXIT INT TERM
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -f "$log" "$SEH_TRACE"' EXIT INT TERM
 
 check() {
     if [ "$1" = "$2" ]; then echo "ok: $3 ($1)"; else echo "FAIL: $3: $1, expected $2"; failures=$((failures + 1)); fi
@@ -50,7 +51,7 @@ point() {
     sleep 0.3
 }
 
-wine "$demo" 4 40 icons x=0 y=0 w=640 h=300 "log=Z:$(echo "$log" | tr '/' '\\')" </dev/null >/dev/null 2>&1 &
+WINEDEBUG=$SEH_DEBUG wine "$demo" 4 40 icons x=0 y=0 w=640 h=300 "log=Z:$(echo "$log" | tr '/' '\\')" </dev/null >/dev/null 2>>"$SEH_TRACE" &
 pid=$!
 i=0
 until grep -q ' state ' "$log" 2>/dev/null; do
@@ -151,6 +152,10 @@ for how in digit arrows; do
     check "$first" "TabBarClick button=2" "the right-click raises TabBarClick with button 2 first"
 done
 
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+pid=""
+check_swallowed_faults
 if [ $failures -gt 0 ]; then
     echo "$failures check(s) failed"
     exit 1

@@ -319,8 +319,13 @@ TEST(MainFrameLoad, OpensTheStartPageMaximisedAndAttachesTheSkin) {
         EXPECT_TRUE(GetModuleHandleW(L"ZLV.dll"));
         // No scroll bars on the document area: the page fills it.
         EXPECT_FALSE(GetWindowLongW(f.hMDIClient(), GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL));
-        std::wstring sCaption = TextOf(f.hWnd());
-        EXPECT_EQ(0u, sCaption.find(L"KIVOCRM\x7CFB\x7EDF(MainFrame)")) << ToUtf8(sCaption);
+        // The first page, maximised from its start, names itself in the
+        // frame's caption as every later maximised page does.
+        const std::wstring sFrame = L"KIVOCRM\x7CFB\x7EDF(MainFrame)";
+        EXPECT_EQ(ToUtf8(sFrame + L" - [Loading...]"), ToUtf8(TextOf(f.hWnd())));
+        f.NewPage(L"http://127.0.0.1:1/second");
+        PumpMessages();
+        EXPECT_EQ(ToUtf8(sFrame + L" - [Loading...]"), ToUtf8(TextOf(f.hWnd())));
     }
     PumpMessages();
     TakeQuitMessage();

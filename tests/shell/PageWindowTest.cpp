@@ -79,6 +79,31 @@ TEST_F(PageWindowTest, NewPageIsAMaximisedActivePageWithItsIconAndCaption) {
     for (const auto& n : names) EXPECT_EQ(std::wstring::npos, n.find(L"Form")) << ToUtf8(n);
 }
 
+// A page window asked for through the MDI client without the page object
+// that the program makes for it (as another process can ask: a null or any
+// other creation parameter) is refused, and the page that is there stays.
+TEST_F(PageWindowTest, PageWindowWithoutItsPageIsRefused) {
+    TestFrame& f = Frame();
+    frmWebBrowser* pPage = f.NewPage(L"http://127.0.0.1:1/first");
+    ASSERT_TRUE(pPage);
+    PumpMessages();
+    int iSomething = 0;
+    for (LPARAM lParam : {LPARAM(0), reinterpret_cast<LPARAM>(&iSomething)}) {
+        SCOPED_TRACE(lParam ? "another object" : "no object");
+        MDICREATESTRUCTW mcs = {};
+        mcs.szClass = frmWebBrowser::kClassName;
+        mcs.szTitle = L"from outside";
+        mcs.x = mcs.y = mcs.cx = mcs.cy = CW_USEDEFAULT;
+        mcs.lParam = lParam;
+        const LRESULT lWindow =
+            SendMessageW(f.hMDIClient(), WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mcs));
+        PumpMessages();
+        EXPECT_EQ(lWindow, 0);
+        EXPECT_EQ(iSomething, 0);
+        EXPECT_EQ((std::vector<HWND>{pPage->hWnd()}), PageWindows(f));
+    }
+}
+
 TEST_F(PageWindowTest, PageIconIs256Colours) {
     HMODULE hModule = GetModuleHandleW(nullptr);
     HRSRC hRes = FindResourceW(hModule, MAKEINTRESOURCEW(2), RT_GROUP_ICON);

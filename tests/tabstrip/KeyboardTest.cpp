@@ -9,9 +9,7 @@ class KeyboardStepTest : public MdiFrameTest {
 protected:
     void SetUp() override {
         MdiFrameTest::SetUp();
-        CreateFrameAt(40, 40, 600, 440);
-        LoadDesigned();
-        ResizeFrame(640, 480);
+        CreateDesignedFrame();
         for (const wchar_t* s : {L"A", L"B", L"C"}) OpenPage(s);
         PumpMessages();
         Access::Redraw(*m_tabs.Get());
@@ -68,6 +66,24 @@ INSTANTIATE_TEST_SUITE_P(Steps, KeyboardStepCase,
                                            StepCase{'A', true, 'B'},    // last to first
                                            StepCase{'B', false, 'A'},   // first to last
                                            StepCase{'A', false, 'C'}, StepCase{'C', false, 'B'}));
+
+// The active MDI child is a window without a tab (not a page): a step
+// forward goes to the first tab, a step back to the last, in the order of
+// the tabs.
+TEST_F(KeyboardStepTest, FromAChildThatIsNotAPageToTheFirstOrLastTab) {
+    for (bool bForward : {true, false}) {
+        SCOPED_TRACE(bForward ? "forward" : "back");
+        HWND hTool = OpenPage(L"tool", kTestPlainDocClass);
+        Activate(hTool);
+        Draw();
+        ASSERT_EQ(TabHandles(), (std::vector<HWND>{m_b, m_c, m_a})) << "the tool window has no tab";
+        m_tabs->ActivateNextTab(bForward);
+        PumpMessages();
+        EXPECT_EQ(ActiveChild(), bForward ? m_b : m_a);
+        DestroyWindow(hTool);
+        PumpMessages();
+    }
+}
 
 // A step reads which page is active, then runs the activation sequence of a
 // press on the tab it goes to, whose closing draw reads the active page.

@@ -21,9 +21,7 @@ class MouseTest : public MdiFrameTest {
 protected:
     void SetUp() override {
         MdiFrameTest::SetUp();
-        CreateFrameAt(40, 40, 600, 440);
-        LoadDesigned();
-        ResizeFrame(640, 480);
+        CreateDesignedFrame();
         // No style paints, so the layout set here stays as it is.
         Access::StyleValue(*m_tabs.Get()) = 99;
         for (const wchar_t* s : {L"A", L"B", L"C"}) OpenPage(s);

@@ -310,9 +310,7 @@ class PropertyWriteTest : public MdiFrameTest {
 protected:
     void SetUp() override {
         MdiFrameTest::SetUp();
-        CreateFrameAt(40, 40, 600, 440);
-        LoadDesigned();
-        ResizeFrame(640, 480);
+        CreateDesignedFrame();
         OpenPage(L"document");
         PumpMessages();
     }

@@ -6,6 +6,7 @@
 #include "CEasySubclass_v1.h"
 #include "MessageSequence.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -29,9 +30,7 @@ class TrackingTest : public MdiFrameTest {
 protected:
     void SetUp() override {
         MdiFrameTest::SetUp();
-        CreateFrameAt(40, 40, 600, 440);
-        LoadDesigned();
-        ResizeFrame(640, 480);  // the frame lays out its client: the band is reserved
+        CreateDesignedFrame();  // the frame lays out its client: the band is reserved
         // No style paints: the tests below control the layout themselves.
         m_tabs->Style(99);
     }
@@ -407,6 +406,122 @@ INSTANTIATE_TEST_SUITE_P(Cases, CloseSequenceTest,
                          ::testing::Values(CloseCase{1, false}, CloseCase{2, false},
                                            CloseCase{3, false}, CloseCase{1, true},
                                            CloseCase{3, true}));
+
+// ---------------------------------------------------------------------------
+// What the sequences change while the client's redraw is off is repainted
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Counts the WM_NCPAINT messages the MDI client gets while it is installed.
+int g_iClientNcPaints = 0;
+WNDPROC g_pNcPaintNext = nullptr;
+LRESULT CALLBACK CountNcPaint(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_NCPAINT) ++g_iClientNcPaints;
+    return CallWindowProcW(g_pNcPaintNext, h, m, w, l);
+}
+
+COLORREF WindowPixel(HWND h, int x, int y) {
+    HDC hdc = GetWindowDC(h);
+    const COLORREF c = GetPixel(hdc, x, y);
+    ReleaseDC(h, hdc);
+    return c;
+}
+
+COLORREF ClientPixel(HWND h, int x, int y) {
+    HDC hdc = GetDC(h);
+    const COLORREF c = GetPixel(hdc, x, y);
+    ReleaseDC(h, hdc);
+    return c;
+}
+
+// A point of a page's caption bar, in its window coordinates.
+POINT CaptionPoint(HWND h) {
+    RECT rc;
+    GetWindowRect(h, &rc);
+    return POINT{(rc.right - rc.left) / 2, GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2};
+}
+
+// The pixel that a full repaint of a page's frame shows at its caption.
+COLORREF RepaintedCaption(HWND h) {
+    RedrawWindow(h, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    const POINT pt = CaptionPoint(h);
+    return WindowPixel(h, pt.x, pt.y);
+}
+
+}  // namespace
+
+enum class Sequence { Activate, Close };
+
+// The band in the look the design gives it, so that draws lay out the tabs
+// and the buttons where a click finds them.
+class RedrawOnAgainTest : public MdiFrameTest, public ::testing::WithParamInterface<Sequence> {
+protected:
+    void SetUp() override {
+        MdiFrameTest::SetUp();
+        CreateDesignedFrame();
+    }
+    // A click (press and release) in the middle of a rectangle of the band.
+    void ClickAt(const RECT& rcWindow) {
+        MouseAt(rcWindow, WM_LBUTTONDOWN);
+        MouseAt(rcWindow, WM_LBUTTONUP);
+    }
+};
+
+// Three restored pages; the active one, on its own at the right, is closed
+// with the band's close button (or the first page's tab is clicked).
+// Afterwards the document area where the closed page was shows the client's
+// background, and every page's caption shows its active or inactive state
+// as a full repaint draws it, without the band (the client's non-client
+// area) being repainted by the system.
+TEST_P(RedrawOnAgainTest, DocumentAreaAndPageFramesAreRepainted) {
+    HWND a = OpenPage(L"A");
+    HWND b = OpenPage(L"B");
+    HWND c = OpenPage(L"C");
+    MoveWindow(a, 0, 0, 200, 150, TRUE);
+    MoveWindow(b, 40, 40, 200, 150, TRUE);
+    MoveWindow(c, 330, 120, 200, 150, TRUE);
+    SendMessageW(m_hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(c), 0);
+    PumpMessages();
+    Draw();
+    RedrawWindow(m_hFrame, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    ASSERT_EQ(ActiveChild(), c);
+    ASSERT_EQ(TabCount(), 3);
+    ASSERT_NE(ClientPixel(m_hClient, 430, 200), GetSysColor(COLOR_APPWORKSPACE)) << "page C is not shown";
+    const RECT rcTarget = GetParam() == Sequence::Close ? Access::Layout(*m_tabs.Get()).CloseRect()
+                                                        : TabOnWindow(TabIndex(a));
+
+    g_iClientNcPaints = 0;
+    g_pNcPaintNext = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(m_hClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountNcPaint)));
+    ClickAt(rcTarget);
+    PumpMessages();
+    SetWindowLongPtrW(m_hClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_pNcPaintNext));
+    EXPECT_EQ(g_iClientNcPaints, 0) << "the band was repainted by the system";
+
+    std::vector<HWND> pages = {a, b};
+    if (GetParam() == Sequence::Close) {
+        ASSERT_FALSE(IsWindow(c));
+        EXPECT_EQ(ClientPixel(m_hClient, 430, 200), GetSysColor(COLOR_APPWORKSPACE))
+            << "the closed page is still shown";
+        EXPECT_EQ(ActiveChild(), b);
+    } else {
+        pages.push_back(c);
+        EXPECT_EQ(ActiveChild(), a);
+    }
+    std::vector<COLORREF> shown;
+    for (HWND h : pages) {
+        const POINT pt = CaptionPoint(h);
+        shown.push_back(WindowPixel(h, pt.x, pt.y));
+    }
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(shown[i], RepaintedCaption(pages[i])) << "caption of page " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sequences, RedrawOnAgainTest,
+                         ::testing::Values(Sequence::Activate, Sequence::Close));
 
 // ---------------------------------------------------------------------------
 // Messages of the frame and the client reach the control

@@ -2,7 +2,13 @@
 // and IOleWindow of the band's accessible objects, and their helpers.
 #include "CAccessibleBase.h"
 
-CAccessibleBase::CAccessibleBase(std::shared_ptr<CTabBandLink> oLink) : m_oLink(std::move(oLink)) {}
+LONG CAccessibleBase::s_lLive = 0;
+
+CAccessibleBase::CAccessibleBase(std::shared_ptr<CTabBandLink> oLink) : m_oLink(std::move(oLink)) {
+    InterlockedIncrement(&s_lLive);
+}
+
+CAccessibleBase::~CAccessibleBase() { InterlockedDecrement(&s_lLive); }
 
 HRESULT STDMETHODCALLTYPE CAccessibleBase::QueryInterface(REFIID riid, void** ppv) {
     if (!ppv) return E_POINTER;

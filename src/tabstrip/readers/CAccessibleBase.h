@@ -25,13 +25,16 @@ public:
 
     // IDispatch (CNoDispatch): no type information; clients use the method table.
 
+    // The band's accessible objects alive in this process, of every kind.
+    static LONG LiveObjects() { return s_lLive; }
+
     // --- IOleWindow: the window that holds the band ---
     HRESULT STDMETHODCALLTYPE GetWindow(HWND* phwnd) override;
     HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL fEnterMode) override;
 
 protected:
     explicit CAccessibleBase(std::shared_ptr<CTabBandLink> oLink);
-    virtual ~CAccessibleBase() = default;
+    virtual ~CAccessibleBase();
 
     // Interfaces beyond IUnknown, IDispatch, IAccessible and IOleWindow.
     virtual void* OtherInterface(REFIID riid) {
@@ -46,6 +49,7 @@ protected:
 
 private:
     LONG m_cRef = 1;
+    static LONG s_lLive;
 };
 
 // --- helpers shared by the objects ---

@@ -30,6 +30,8 @@ CBandReaders::CBandReaders(ITabBand& oBand) {
 
 CBandReaders::~CBandReaders() {
     if (m_oBandLink) m_oBandLink->Cut();
+    m_oClientObject.Reset();
+    m_oWindowObject.Reset();
     m_oBandLink.reset();
     m_oWinEvents.reset();
     m_oToolTip.reset();
@@ -59,17 +61,28 @@ void CBandReaders::Drawn() {
 }
 
 bool CBandReaders::AnswerGetObject(int32_t wParam, int32_t lParam, int32_t& lReturn) {
-    if (!m_oBandLink || !m_oBandLink->Band()) return false;
-    Microsoft::WRL::ComPtr<IAccessible> pObject;
-    if (lParam == static_cast<int32_t>(OBJID_CLIENT)) {
-        pObject = AdoptNew<IAccessible>(CTabStripAccessible::New(m_oBandLink));
-    } else if (lParam == static_cast<int32_t>(OBJID_WINDOW)) {
-        pObject = AdoptNew<IAccessible>(CBandWindowAccessible::New(m_oBandLink));
-    }
+    IAccessible* pObject = KeptObject(lParam);
     if (!pObject) return false;
-    const LRESULT lResult =
-        LresultFromObject(IID_IAccessible, static_cast<WPARAM>(wParam), pObject.Get());
+    const LRESULT lResult = LresultFromObject(IID_IAccessible, static_cast<WPARAM>(wParam), pObject);
     if (lResult <= 0) return false;  // an error: the standard object answers instead
     lReturn = static_cast<int32_t>(lResult);
     return true;
+}
+
+// The band keeps one object per kind while it runs and answers every request
+// with it: an answer that no reader claims keeps its object alive in the
+// system, which would otherwise hold one more object for every such request.
+IAccessible* CBandReaders::KeptObject(int32_t lObjectId) {
+    if (!m_oBandLink || !m_oBandLink->Band()) return nullptr;
+    if (lObjectId == static_cast<int32_t>(OBJID_CLIENT)) {
+        if (!m_oClientObject)
+            m_oClientObject = AdoptNew<IAccessible>(CTabStripAccessible::New(m_oBandLink));
+        return m_oClientObject.Get();
+    }
+    if (lObjectId == static_cast<int32_t>(OBJID_WINDOW)) {
+        if (!m_oWindowObject)
+            m_oWindowObject = AdoptNew<IAccessible>(CBandWindowAccessible::New(m_oBandLink));
+        return m_oWindowObject.Get();
+    }
+    return nullptr;
 }

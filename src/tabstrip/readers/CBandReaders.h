@@ -7,6 +7,8 @@
 #include "ITabBand.h"
 
 #include <windows.h>
+#include <oleacc.h>
+#include <wrl/client.h>
 
 #include <cstdint>
 #include <memory>
@@ -40,8 +42,13 @@ public:
     bool AnswerGetObject(int32_t wParam, int32_t lParam, int32_t& lReturn);
 
 private:
+    IAccessible* KeptObject(int32_t lObjectId);  // the answer to WM_GETOBJECT, or nullptr
+
     // Declared in the reverse of the order they go in.
     std::unique_ptr<CTabToolTip> m_oToolTip;
     std::unique_ptr<CTabStripWinEvents> m_oWinEvents;
     std::shared_ptr<CTabBandLink> m_oBandLink;
+    // The one client and one window object that every WM_GETOBJECT gets.
+    Microsoft::WRL::ComPtr<IAccessible> m_oClientObject;
+    Microsoft::WRL::ComPtr<IAccessible> m_oWindowObject;
 };

@@ -211,6 +211,25 @@ HRESULT STDMETHODCALLTYPE CTabStripAccessible::accLocation(LONG* pxLeft, LONG* p
     return S_OK;
 }
 
+// The standard object's first child, as it navigates to it or, when it does
+// not navigate (the system's own need not), as a fresh one of its kind
+// enumerates its children (this object's enumeration is left where it is).
+HRESULT CTabStripAccessible::FirstStdChild(VARIANT* pvarEndUpAt) {
+    VARIANT vSelf;
+    SetI4(&vSelf, CHILDID_SELF);
+    HRESULT hr = m_pStd->accNavigate(NAVDIR_FIRSTCHILD, vSelf, pvarEndUpAt);
+    if (SUCCEEDED(hr) && pvarEndUpAt->vt != VT_EMPTY) return hr;
+    VariantClear(pvarEndUpAt);
+    ComPtr<IAccessible> pFresh;
+    LONG lGot = 0;
+    if (SUCCEEDED(CreateStdAccessibleObject(Band()->BandWindow(), OBJID_CLIENT, IID_IAccessible,
+                                            reinterpret_cast<void**>(pFresh.GetAddressOf()))) &&
+        pFresh && SUCCEEDED(AccessibleChildren(pFresh.Get(), 0, 1, pvarEndUpAt, &lGot)) && lGot == 1)
+        return S_OK;
+    VariantInit(pvarEndUpAt);
+    return S_FALSE;
+}
+
 // The list comes first: it is the first child and the standard object's
 // first child follows it.
 HRESULT STDMETHODCALLTYPE CTabStripAccessible::accNavigate(LONG navDir, VARIANT varStart,
@@ -233,7 +252,7 @@ HRESULT STDMETHODCALLTYPE CTabStripAccessible::accNavigate(LONG navDir, VARIANT 
         return S_OK;
     }
     if (varStart.vt == VT_I4 && varStart.lVal == CTabBandLink::kTabListId) {
-        if (navDir == NAVDIR_NEXT) return pStd->accNavigate(NAVDIR_FIRSTCHILD, vSelf, pvarEndUpAt);
+        if (navDir == NAVDIR_NEXT) return FirstStdChild(pvarEndUpAt);
         return S_FALSE;
     }
     if (IsBandId(varStart)) return E_INVALIDARG;
@@ -298,6 +317,7 @@ HRESULT STDMETHODCALLTYPE CTabStripAccessible::Next(ULONG celt, VARIANT* rgVar,
         if (m_pStdEnum) {
             HRESULT hr = m_pStdEnum->Next(celt - ulFetched, rgVar + ulFetched, &ulStd);
             if (FAILED(hr)) ulStd = 0;
+            m_lStdEnumPos += static_cast<LONG>(ulStd);
         } else {
             // No enumerator: the standard object's children by number.
             LONG lCount = 0;
@@ -323,9 +343,13 @@ HRESULT STDMETHODCALLTYPE CTabStripAccessible::Skip(ULONG celt) {
         --celt;
     }
     if (celt == 0) return S_OK;
-    if (m_pStdEnum) return m_pStdEnum->Skip(celt);
     LONG lCount = 0;
     if (FAILED(pStd->get_accChildCount(&lCount))) lCount = 0;
+    if (m_pStdEnum) {
+        const HRESULT hr = m_pStdEnum->Skip(celt);
+        m_lStdEnumPos = hr == S_OK ? m_lStdEnumPos + static_cast<LONG>(celt) : lCount;
+        return hr;
+    }
     m_lStdEnumPos += static_cast<LONG>(celt);
     if (m_lStdEnumPos <= lCount) return S_OK;
     m_lStdEnumPos = lCount;
@@ -342,5 +366,13 @@ HRESULT STDMETHODCALLTYPE CTabStripAccessible::Reset() {
 HRESULT STDMETHODCALLTYPE CTabStripAccessible::Clone(IEnumVARIANT** ppEnum) {
     if (!ppEnum) return E_POINTER;
     *ppEnum = nullptr;
-    return Std() ? E_NOTIMPL : CO_E_OBJNOTCONNECTED;
+    if (!Std()) return CO_E_OBJNOTCONNECTED;
+    // A new object over a new standard object, taken as far along.
+    CTabStripAccessible* pClone = New(m_oLink);
+    if (!pClone) return E_OUTOFMEMORY;
+    pClone->m_bListEnumerated = m_bListEnumerated;
+    if (pClone->m_pStdEnum && m_lStdEnumPos > 0) pClone->m_pStdEnum->Skip(static_cast<ULONG>(m_lStdEnumPos));
+    pClone->m_lStdEnumPos = m_lStdEnumPos;
+    *ppEnum = static_cast<IEnumVARIANT*>(pClone);
+    return S_OK;
 }

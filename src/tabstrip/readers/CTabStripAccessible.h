@@ -62,9 +62,11 @@ private:
     IAccessible* Std() const { return Band() ? m_pStd.Get() : nullptr; }
     // Ids of the band's own objects (the list, its buttons and tabs).
     static bool IsBandId(const VARIANT& varChild);
+    // The standard object's first child, for NAVDIR_NEXT from the list.
+    HRESULT FirstStdChild(VARIANT* pvarEndUpAt);
 
     Microsoft::WRL::ComPtr<IAccessible> m_pStd;
     Microsoft::WRL::ComPtr<IEnumVARIANT> m_pStdEnum;  // none: its children by number
     bool m_bListEnumerated = false;
-    LONG m_lStdEnumPos = 0;  // children of the standard object enumerated by number
+    LONG m_lStdEnumPos = 0;  // children of the standard object enumerated (or skipped)
 };

@@ -232,12 +232,16 @@ void CTabToolTip::PlaceFor(const BandItem& item) {
     if (x < rcWork.left) x = rcWork.left;
     if (y + cy > rcWork.bottom) y = rcBand.top - cy;  // no room below: above the band
     if (y < rcWork.top) y = rcWork.top;
-    if (x == rcTip.left && y == rcTip.top) return;
     // The window lies where the last position put it, off by what the
-    // control adds: give the position that puts the window at (x, y).
-    x += m_ptTrack.x - rcTip.left;
-    y += m_ptTrack.y - rcTip.top;
-    Track(x, y);
+    // control adds: give the position that puts the window at (x, y). The
+    // control also keeps its window on the screen, so a position it had to
+    // move tells nothing of that offset: a second look corrects by what is
+    // left.
+    for (int iLook = 0; iLook < 2; ++iLook) {
+        if (x == rcTip.left && y == rcTip.top) return;
+        Track(m_ptTrack.x + x - rcTip.left, m_ptTrack.y + y - rcTip.top);
+        GetWindowRect(m_hWnd, &rcTip);
+    }
 }
 
 void CTabToolTip::Track(LONG x, LONG y) {

@@ -273,8 +273,10 @@ void CBandPainter::LayoutTabs(CPass& p, const CBandView& v) {
     p.m_p.lActive = lActive;
 }
 
+// The row surface follows the row down as well as up (with room to spare
+// either way, so that a tab more or less keeps it).
 void CBandPainter::SizeTabSurface(const CPass& p) {
-    m_oTabDC->Width(p.m_oLayout.TabRect(p.m_p.oTabs.Count()).right + p.m_oLook.Numbers().lRowSlack);
+    m_oTabDC->FitWidth(p.m_oLayout.TabRect(p.m_p.oTabs.Count()).right + p.m_oLook.Numbers().lRowSlack);
     m_oTabDC->Height(p.m_p.S);
 }
 
