@@ -1,12 +1,13 @@
 // The band's geometry at 120, 144 and 192 dpi besides 96, in every look:
 // the band's height, the buttons, the arrows' glyph boxes, the first tab's
-// rectangle and where the second begins, for known captions. The control is
+// rectangle and where the second begins, the tab icon's place and size, for known captions. The control is
 // given the scale in this process; the expected numbers are the looks'
 // numbers at 96 dpi taken through n * dpi / 96, rounded half away from zero,
 // worked out by hand into the table.
 #include "RenderExpect.h"
 
 #include "Dpi.h"
+#include "TestIcons.h"
 
 #include <sstream>
 
@@ -33,13 +34,16 @@ struct Scaled {
     int arrowIn;       // the right arrow's first column from the left edge: 4
     int arrowDown;     // an arrow's first row from the top: 2
     int arrowEnd;      // the left arrow's last column from the right edge: 6
+    int icon;          // the small-icon size: 16
+    int iconLeft;      // the icon's place in its tab: 5 in, 3 down
+    int iconTop;
 };
 
 const Scaled kScales[] = {
-    {96, 25, 3, 2, 32, 5, 14, 15, 19, 17, 4, 2, 18, 1, 2, 5, 4, 2, 6},
-    {120, 31, 4, 3, 40, 6, 18, 19, 24, 21, 5, 3, 23, 1, 3, 6, 5, 3, 8},
-    {144, 38, 5, 3, 48, 8, 21, 23, 29, 26, 6, 3, 27, 1, 3, 8, 6, 3, 9},
-    {192, 50, 6, 4, 64, 10, 28, 30, 38, 34, 8, 4, 36, 2, 4, 10, 8, 4, 12},
+    {96, 25, 3, 2, 32, 5, 14, 15, 19, 17, 4, 2, 18, 1, 2, 5, 4, 2, 6, 16, 5, 3},
+    {120, 31, 4, 3, 40, 6, 18, 19, 24, 21, 5, 3, 23, 1, 3, 6, 5, 3, 8, 20, 6, 4},
+    {144, 38, 5, 3, 48, 8, 21, 23, 29, 26, 6, 3, 27, 1, 3, 8, 6, 3, 9, 24, 8, 5},
+    {192, 50, 6, 4, 64, 10, 28, 30, 38, 34, 8, 4, 36, 2, 4, 10, 8, 4, 12, 32, 10, 6},
 };
 
 struct BandCase {
@@ -168,6 +172,31 @@ TEST_P(ScaledBandTest, TabRectanglesForKnownCaptions) {
     const int lSecond = lRight - lShared;
     EXPECT_EQ(Show(Tab(2)), Show(Rc(lSecond - lWiden, t,
                                     lSecond + CaptionWidth(kSecond, true) + S().tabRoom + lWiden, b)));
+}
+
+// A page whose small icon is 48 x 48, red on the left and blue on the
+// right: its tab shows a copy at the small-icon size of the scale, where the
+// icon's numbers put it.
+TEST_P(ScaledBandTest, IconIsDrawnAtTheSmallIconSize) {
+    HICON hIcon = TwoColorIcon(48, RGB(255, 0, 0), RGB(0, 0, 255));
+    ASSERT_TRUE(hIcon);
+    SendMessageW(m_hFirst, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+    Draw();
+    const RECT r = Tab(1);
+    RECT box = {r.right, r.bottom, r.left, r.top};
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const COLORREF c = RowPx(x, y);
+            if (GetGValue(c) > 60 || (GetRValue(c) < 100 && GetBValue(c) < 100)) continue;
+            box.left = std::min<LONG>(box.left, x);
+            box.top = std::min<LONG>(box.top, y);
+            box.right = std::max<LONG>(box.right, x + 1);
+            box.bottom = std::max<LONG>(box.bottom, y + 1);
+        }
+    const int x0 = r.left + S().iconLeft, y0 = r.top + S().iconTop;
+    EXPECT_EQ(Show(box), Show(Rc(x0, y0, x0 + S().icon, y0 + S().icon)));
+    SendMessageW(m_hFirst, WM_SETICON, ICON_SMALL, 0);
+    DestroyIcon(hIcon);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ScaledBandTest, ::testing::ValuesIn(AllCases()), Name);

@@ -10,6 +10,7 @@ void CTabIconCache::SetIconSize(int32_t lSize) {
     if (lSize == m_lIconSize) return;
     Clear();
     m_lIconSize = lSize;
+    m_oScratch.Size(lSize);
 }
 
 Microsoft::WRL::ComPtr<IPictureDisp> CTabIconCache::Picture(HWND hWnd, HICON hIcon, bool bBig) {
@@ -40,7 +41,7 @@ Microsoft::WRL::ComPtr<IPictureDisp> CTabIconCache::Picture(HWND hWnd, HICON hIc
 
 void CTabIconCache::Draw(CMemoryDC& dc, IPictureDisp* oPicture, int32_t x, int32_t y) {
     for (auto& entry : m_uIcons) {
-        if (m_lIconSize == CIconScratch::kSize && entry.second.oPicture.Get() == oPicture) {
+        if (entry.second.oPicture.Get() == oPicture) {
             entry.second.drawn.Draw(dc, oPicture, x, y, m_oScratch);
             return;
         }

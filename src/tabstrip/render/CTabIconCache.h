@@ -38,8 +38,8 @@ public:
     int32_t IconSize() const { return m_lIconSize; }
 
     // Draws oPicture at (x, y) of dc as dc.DrawPicture(oPicture, x, y, size,
-    // size) does; at 16 x 16 a picture kept here through what drawing it
-    // left before (CDrawnIcon).
+    // size) does; a picture kept here through what drawing it left before
+    // (CDrawnIcon).
     void Draw(CMemoryDC& dc, IPictureDisp* oPicture, int32_t x, int32_t y);
 
     // Forgets what window hWnd answered with (it has no icon to show now).
