@@ -535,6 +535,7 @@ void frmMain::Text1_LostFocus() { isEditUrl = false; }
 
 void frmMain::Text1_KeyDown(int nKeyCode) {
     if (nKeyCode == VK_RETURN) Command1_Click();
+    if (nKeyCode == VK_ESCAPE) CancelAddressEdit();
 }
 
 void frmMain::Command1_Click() {

@@ -62,7 +62,8 @@ public:
     // For the message loop (frmMainKeyboard.cpp): a modeless about box, the
     // frame's keys (Tab and Shift+Tab among its controls; Ctrl+Tab,
     // Ctrl+Shift+Tab, Ctrl+PageDown and Ctrl+PageUp through the pages in the
-    // order of the tabs; Alt+D and F6 to the address box), the MDI keys and
+    // order of the tabs; Ctrl+1 to Ctrl+9 to a page by its number and
+    // Ctrl+Alt+Down to the page list; Alt+D and F6 to the address box), the MDI keys and
     // the active page's browser keys. True when the message was used.
     bool PreTranslateMessage(MSG* pMsg);
 
@@ -120,6 +121,11 @@ private:
     bool OnFrameKeyDown(WPARAM nKey);
     bool OnFrameSysKeyDown(WPARAM nKey);
     bool ActivateNextPage(bool bForward);
+    // Ctrl+1 to Ctrl+9 and Ctrl+Alt+Down: a page by its number, the page list.
+    bool ActivateNumberedPage(int nDigit);
+    bool ShowPageList();
+    // Escape in the address box.
+    void CancelAddressEdit();
     // Puts the focus in the address box with its whole text selected.
     void FocusAddressBox();
     std::array<HWND, 5> FocusOrder() const;

@@ -43,10 +43,12 @@ bool frmMain::TranslateFrameKey(const MSG& msg) {
 bool frmMain::OnFrameKeyDown(WPARAM nKey) {
     const bool bControl = IsKeyDown(VK_CONTROL);
     const bool bShift = IsKeyDown(VK_SHIFT);
-    if (IsKeyDown(VK_MENU)) return false;
+    // With Ctrl held, Alt+key comes as a plain key: Ctrl+Alt+Down, the page list.
+    if (IsKeyDown(VK_MENU)) return bControl && !bShift && nKey == VK_DOWN && ShowPageList();
     if (bControl) {
         // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PageDown, Ctrl+PageUp: the pages in
         // the order of the tabs. Ctrl+F6 stays with the MDI keys.
+        if (!bShift && nKey >= '1' && nKey <= '9') return ActivateNumberedPage(static_cast<int>(nKey - '0'));
         switch (nKey) {
         case VK_TAB: return ActivateNextPage(!bShift);
         case VK_NEXT: return !bShift && ActivateNextPage(true);
@@ -87,7 +89,30 @@ bool frmMain::ActivateNextPage(bool bForward) {
     return true;
 }
 
+bool frmMain::ActivateNumberedPage(int nDigit) {
+    if (!zrMDITabs1) return false;
+    RunEventHandler(L"frmMain", [this, nDigit] { zrMDITabs1->ActivateNumberedTab(nDigit); });
+    return true;
+}
+
+bool frmMain::ShowPageList() {
+    if (!zrMDITabs1) return false;
+    RunEventHandler(L"frmMain", [this] { zrMDITabs1->ShowPageList(); });
+    return true;
+}
+
 void frmMain::FocusAddressBox() { FocusControl(Text1); }
+
+// Escape in the address box gives up the edit: the active page's address
+// comes back and the focus goes back into the page.
+void frmMain::CancelAddressEdit() {
+    if (!m_hMDIClient) return;
+    HWND hActive = mdi::ActiveChild(m_hMDIClient);
+    frmWebBrowser* pPage = frmWebBrowser::FromHandle(hActive);
+    if (!pPage) return;
+    SetFocus(hActive);
+    SetWindowTextW(Text1, pPage->URL().c_str());
+}
 
 // The frame's controls in their focus order.
 std::array<HWND, 5> frmMain::FocusOrder() const {

@@ -5,7 +5,9 @@
 #include "AppError.h"
 #include "Owners.h"
 #include "Twips.h"
+#include "CBandMouseHook.h"
 #include "CBandReaders.h"
+#include "CDragEdgeScroll.h"
 
 #include <stdexcept>
 
@@ -189,6 +191,7 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
             m_oFrameSubclass->AddAfterMsgs(kFrameAfter);
             m_oFrameSubclass->AddBeforeMsgs(kFrameBefore);
             CreateBandHelpers();
+            CreateReachHelpers();
         }
     }
     SetStyleColors();
@@ -216,6 +219,7 @@ void zrMDITabs::UserControl_Resize() {
 void zrMDITabs::UserControl_Terminate() {
     if (!m_hMDIClient) return;
     IgnoringErrors([&] { DestroyBandHelpers(); });
+    IgnoringErrors([&] { DestroyReachHelpers(); });
     IgnoringErrors([&] { if (m_oClientSubclass) m_oClientSubclass->UnSubclass(); });
     IgnoringErrors([&] { if (m_oFrameSubclass) m_oFrameSubclass->UnSubclass(); });
     IgnoringErrors([&] { m_oPageWatch.reset(); });

@@ -30,7 +30,9 @@
 #include <string>
 #include <vector>
 
+class CBandMouseHook;
 class CBandReaders;
+class CDragEdgeScroll;
 
 // The events of the control, raised synchronously; arguments by reference.
 class IzrMDITabsEvents {
@@ -84,6 +86,12 @@ public:
     // Activates the page of the next (bForward) or previous tab, wrapping at
     // the ends, as a press on that tab does (zrMDITabsKeyboard.cpp).
     void ActivateNextTab(bool bForward);
+    // Ways to reach any page at once (zrMDITabsReach.cpp): the page of tab
+    // nDigit (1 to 8), or of the last tab for 9, as browsers do; and the
+    // list of all pages just below the band, whose choice is activated as a
+    // press on its tab does.
+    void ActivateNumberedTab(int nDigit);
+    void ShowPageList();
 
     // The message the control posts to the MDI client to draw the band once
     // the system has finished a change of the pages (RequestRedraw).
@@ -199,6 +207,22 @@ private:
     void OnClientButtonUp(int32_t uMsg);
     void m_oTimer_Timer();
 
+    // --- reaching any page (zrMDITabsReach.cpp) ---
+    // The mouse hook (the wheel over the band, right presses) and the
+    // scroll under a tab dragged to an end of the row: made with the
+    // subclassers, gone at termination.
+    void CreateReachHelpers();
+    void DestroyReachHelpers();
+    // While a tab is dragged: true when the pointer is over a scroll arrow
+    // or beyond an end of the row, where the row scrolls under it.
+    bool DragAtRowEnd();
+    void DragEdgeStep(int lDirection);
+    // The page list's choice: activated, and its tab scrolled into view.
+    void ActivateChosenPage(HWND hPage);
+    // A page still minimised once activated is shown as the others are:
+    // maximised when one of them is, else restored.
+    void ShowIfMinimised(int32_t h);
+
     // --- the band's tooltip, accessible objects and events (zrMDITabsBand.cpp) ---
     // Made when the subclassers are attached, gone at termination (the link
     // that held accessible objects keep is cut then).
@@ -273,6 +297,11 @@ private:
 
     // The band's tooltip, accessible objects and events.
     std::unique_ptr<CBandReaders> m_oReaders;
+
+    // The wheel and right presses over the band; the row's scroll under a
+    // drag at its ends.
+    std::unique_ptr<CBandMouseHook> m_oMouseHook;
+    std::unique_ptr<CDragEdgeScroll> m_oDragScroll;
 
     // The control's own design-time font (Tahoma 8.25 pt), the default of Font.
     Microsoft::WRL::ComPtr<IFontDisp> m_oOwnFont;

@@ -3,6 +3,8 @@
 #include "zrMDITabs.h"
 
 #include "CBandLook.h"
+#include "CBandMouseHook.h"
+#include "CDragEdgeScroll.h"
 #include "ErrorReport.h"
 
 #include <cstdlib>
@@ -154,6 +156,9 @@ void zrMDITabs::OnBandMouse(int32_t uMsg) {
                 }
             }
             RaiseTabBarClick(iButton, pt.x, pt.y);
+            // A right-click where there is no tab: its press, too, was here.
+            if (uMsg == WM_RBUTTONUP && m_oMouseHook && m_oMouseHook->TakeRightPress())
+                ShowPageList();
             break;
         }
 
@@ -169,7 +174,7 @@ void zrMDITabs::OnClientMouseMove() {
     int32_t c = 0, t = 0;
     BandMouseSeen(WM_MOUSEMOVE);
     DropVanishedTabs();
-    if (m_oMouse.m_lPressedTab > 0) {
+    if (m_oMouse.m_lPressedTab > 0 && !DragAtRowEnd()) {
         HitTest(c, t);
         const POINT p = CursorPos();
         if (m_oMouse.m_bDragHold) {
@@ -249,6 +254,7 @@ void zrMDITabs::OnClientLButtonDown() {
 void zrMDITabs::OnClientButtonUp(int32_t uMsg) {
     int32_t c = 0, t = 0;
     if (m_oTimer) m_oTimer->Enabled(VARIANT_FALSE);
+    if (m_oDragScroll) m_oDragScroll->Stop();
     DropVanishedTabs();
 
     // A button that is only lit holds the capture, so a release over the

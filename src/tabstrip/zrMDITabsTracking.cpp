@@ -268,6 +268,7 @@ void zrMDITabs::ActivateTab(long lPosition) {
     HoldRedraw();
     mdi::SetRedraw(m_hMDIClient, false);
     ActivateUnlessActive(h);
+    ShowIfMinimised(h);
     mdi::SetRedraw(m_hMDIClient, true);
     RedrawWindow(m_hMDIClient, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     SetFocus(m_hMDIClient);

@@ -227,6 +227,8 @@ xdotool click 1
 settle
 xdotool click 3
 settle
+xdotool key Escape  # the right-click opened the page list
+settle
 ev=$(events_since "$n")
 case "$ev" in
     *"TabBarClick button=1 x=$((ex - GX - 3)) y=$(($(band_y) - GY - 25))"*"TabBarClick button=2 "*)
@@ -252,6 +254,8 @@ expect_field hot 3 "hover lights the close button"
 expect_field capture 1 "the lit close button holds the capture"
 n=$(lines)
 xdotool click 3
+settle
+xdotool key Escape  # the right-click opened the page list
 settle
 case "$(events_since "$n")" in
     *"TabBarClick button=2 "*) pass "a right-click on the lit close button raises TabBarClick with button 2" ;;

@@ -35,6 +35,10 @@ CBandReaders::~CBandReaders() {
     m_oToolTip.reset();
 }
 
+void CBandReaders::Pressed() {
+    if (m_oToolTip) m_oToolTip->Pressed();
+}
+
 void CBandReaders::MouseSeen(int32_t uMsg) {
     if (!m_oToolTip) return;
     switch (uMsg) {

@@ -28,6 +28,9 @@ public:
 
     // A mouse message over the band.
     void MouseSeen(int32_t uMsg);
+    // A press that the band's own handling did not see (the page list
+    // takes the mouse): the tooltip goes.
+    void Pressed();
     // A draw has finished.
     void Drawn();
     // WM_GETOBJECT: true, with the answer in lReturn, for the client object

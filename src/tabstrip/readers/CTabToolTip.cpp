@@ -70,6 +70,7 @@ void CTabToolTip::Pressed() {
     Poll();
     Hide();
     m_bPressed = true;
+    m_bShownLeft = false;
 }
 
 void CTabToolTip::BandDrawn() {
@@ -82,6 +83,13 @@ void CTabToolTip::Poll() {
     const BandItem item = ItemUnderPointer(pt);
     const DWORD dwNow = GetTickCount();
     if (item != m_item) {
+        // Once a tip has shown, an item reached soon after it was left
+        // shows its tip after the control's short reshow time.
+        if (m_bShown) {
+            m_dwShownLeft = dwNow;
+            m_bShownLeft = true;
+        }
+        m_bReshow = m_bShownLeft && dwNow - m_dwShownLeft < HoverTime();
         Hide();
         m_item = item;
         m_bPressed = false;
@@ -120,7 +128,14 @@ void CTabToolTip::Poll() {
         m_dwRestSince = dwNow;
         return;
     }
-    if (dwNow - m_dwRestSince >= SystemValue(SPI_GETMOUSEHOVERTIME, 400)) Show();
+    if (dwNow - m_dwRestSince >= (m_bReshow ? ReshowTime() : HoverTime())) Show();
+}
+
+DWORD CTabToolTip::HoverTime() { return SystemValue(SPI_GETMOUSEHOVERTIME, 400); }
+
+DWORD CTabToolTip::ReshowTime() {
+    const LRESULT l = m_hWnd ? SendMessageW(m_hWnd, TTM_GETDELAYTIME, TTDT_RESHOW, 0) : 0;
+    return l > 0 ? static_cast<DWORD>(l) : HoverTime();
 }
 
 BandItem CTabToolTip::ItemUnderPointer(POINT pt) {

@@ -1,7 +1,8 @@
 // CTabToolTip: the band's tooltip: the system's tooltip control, tracked
 // (the band is non-client area, so no tool rectangle can catch the mouse),
 // showing a tab's whole caption or a button's name once the pointer has
-// rested on it for the system's hover time.
+// rested on it for the system's hover time (the control's short reshow time
+// when another tip showed just before).
 #pragma once
 
 #include "ITabBand.h"
@@ -50,6 +51,11 @@ private:
     void Track(LONG x, LONG y);
     void StartPolling();
     void StopPolling();
+    // How long the pointer rests on an item before its tip shows: the
+    // system's hover time, or the control's reshow time (TTDT_RESHOW) when
+    // a tip was left just before.
+    static DWORD HoverTime();
+    DWORD ReshowTime();
 
     ITabBand& m_oBand;
     HWND m_hWnd = nullptr;
@@ -60,6 +66,9 @@ private:
     POINT m_ptRest = {};      // where it came to rest
     bool m_bShown = false;
     bool m_bPressed = false;  // a press on m_item: no tip for it
+    bool m_bShownLeft = false;  // a shown tip was left by the pointer ...
+    DWORD m_dwShownLeft = 0;    // ... at this time
+    bool m_bReshow = false;     // m_item waits only the reshow time
     std::wstring m_sText;     // the text shown
     POINT m_ptTrack = {};     // the last position given to the control
 };
