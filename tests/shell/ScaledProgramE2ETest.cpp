@@ -1,5 +1,5 @@
-// End to end over the program's own run at the DPI of its prefix (150 % in
-// the suite), reading the screen: every toolbar label, the address text,
+// End to end over the program's own run at the DPI of its prefix (125, 150 and
+// 200 % in the suite), reading the screen: every toolbar label, the address text,
 // every tab's caption and every about box label shows whole, as the same
 // text in the same font shows on its own, inside its box with at least a
 // pixel to spare; the band is as high as the scale makes it, the glyphs sit
@@ -33,6 +33,7 @@
 #include "frmMain.h"
 #include "modSystem.h"
 #include "zrMDITabs.h"
+#include "zrMDITabsTestAccess.h"
 
 namespace {
 
@@ -190,15 +191,15 @@ void CheckAddress(frmMain& oMain) {
     ExpectWholeInside("address", rcInk, whole, rcBox);
 }
 
-// The tabs' font: the control's own, Tahoma 8.25 points at the screen's DPI,
-// as a drawing surface makes it of a font object: the size in points times
-// the DPI, over 72, the fraction dropped (16 pixels at 144 dpi).
-HFONT TabFont(bool bBold) {
-    HDC hScreen = GetDC(nullptr);
-    const int lHeight = -(MulDiv(825, GetDeviceCaps(hScreen, LOGPIXELSY), 100) / 72);
-    ReleaseDC(nullptr, hScreen);
-    return CreateFontW(lHeight, 0, 0, 0, bBold ? FW_BOLD : FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0,
-                       0, 0, 0, L"Tahoma");
+// The font the band drew its captions in, read from its tab-row surface
+// (the control's own, Tahoma 8.25 points, as the surface makes it at the
+// screen's DPI), bold or not.
+HFONT TabFont(zrMDITabs& oTabs, bool bBold) {
+    LOGFONTW lf = {};
+    HGDIOBJ hFont = GetCurrentObject(zrMDITabsTestAccess::TabDC(oTabs).hDc(), OBJ_FONT);
+    if (!hFont || !GetObjectW(hFont, sizeof(lf), &lf)) return nullptr;
+    lf.lfWeight = bBold ? FW_BOLD : FW_NORMAL;
+    return CreateFontIndirectW(&lf);
 }
 
 // The band at the system's scale: its height, each caption whole inside its
@@ -217,7 +218,8 @@ void CheckBand(zrMDITabs& oTabs) {
         const int lIconEnd = u.Scale(5) + GetSystemMetrics(SM_CXSMICON);
         const RECT rcText = {rcTab.left + lIconEnd, rcTab.top + 3, rcTab.right - 2, rcTab.bottom};
         RECT rcInk = Pixels(hScreen, rcText).Ink(white);
-        HFONT hFont = TabFont(oTabs.TabWindow(i) == oTabs.ActiveWindow());
+        HFONT hFont = TabFont(oTabs, oTabs.TabWindow(i) == oTabs.ActiveWindow());
+        ASSERT_TRUE(hFont) << "the band holds no font";
         // The tab shows the caption as the band reads it (cut at 10 characters).
         const std::wstring sShown = modSystem::GetWindowCaption(oTabs.TabWindow(i));
         SIZE whole = InkOfText(sShown, hFont, DT_SINGLELINE | DT_NOPREFIX, 0,
