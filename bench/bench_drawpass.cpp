@@ -199,7 +199,7 @@ public:
             GetTextExtentPoint32W(m_hDC, t.sCaption.c_str(), static_cast<int>(t.sCaption.size()),
                                   &size);
             t.rc = RECT{x, m_u.Scale(3), x + size.cx + m_u.Scale(12), m_lStrip - m_u.Scale(2)};
-            x = t.rc.right - m_u.LineWidth();
+            x = t.rc.right - 1;
             m_uTabs.push_back(t);
         }
         RECT rcBand = {0, 0, m_lWidth, m_lStrip};

@@ -28,7 +28,7 @@ struct Scaled {
     int firstFlat;     // the first tab's left edge: 4 (flat), 2 (raised), 18 (slanted)
     int firstRaised;
     int firstSlanted;
-    int shared;        // the column neighbouring slanted tabs share: a line, 1
+    int shared;        // the column neighbouring slanted tabs share: a line, 1 at every scale
     int widen;         // the raised active tab's widening: 2
     int glyphW;        // an arrow's columns: 5 (rows 2 x 5 - 1)
     int arrowIn;       // the right arrow's first column from the left edge: 4
@@ -43,7 +43,7 @@ const Scaled kScales[] = {
     {96, 25, 3, 2, 32, 5, 14, 15, 19, 17, 4, 2, 18, 1, 2, 5, 4, 2, 6, 16, 5, 3},
     {120, 31, 4, 3, 40, 6, 18, 19, 24, 21, 5, 3, 23, 1, 3, 6, 5, 3, 8, 20, 6, 4},
     {144, 38, 5, 3, 48, 8, 21, 23, 29, 26, 6, 3, 27, 1, 3, 8, 6, 3, 9, 24, 8, 5},
-    {192, 50, 6, 4, 64, 10, 28, 30, 38, 34, 8, 4, 36, 2, 4, 10, 8, 4, 12, 32, 10, 6},
+    {192, 50, 6, 4, 64, 10, 28, 30, 38, 34, 8, 4, 36, 1, 4, 10, 8, 4, 12, 32, 10, 6},
 };
 
 struct BandCase {
