@@ -14,8 +14,12 @@
 // and nothing is left to do. At 300 pages, where users felt them: a held
 // scroll arrow (the passes and milliseconds of each step of its repeat) and
 // a new page opened with Enter in the address box (the passes until nothing
-// is left to do, and the time from Enter to the end of the last one). Every
-// figure is a median of rounds; the ratios are medians of the rounds' ratios.
+// is left to do, and the time from Enter to the end of the last one). Then,
+// at 20 pages, the same pass and the floor at 144 dpi side by side: the
+// control and the floor are given that scale in this process (the caption
+// font stays at the screen's DPI in both). Every figure is a median of
+// rounds; the ratios are medians of the rounds' ratios.
+#include "Dpi.h"
 #include "frmMain.h"
 #include "frmWebBrowser.h"
 #include "modSystem.h"
@@ -38,7 +42,7 @@ using Access = zrMDITabsTestAccess;
 
 namespace {
 
-const int kStrip = 25;       // the band height
+const int kStrip = 25;       // the band height at 96 dpi
 const int kRounds = 11;
 const double kRoundSeconds = 0.06;  // each variant's share of a round, at least
 const int kPressRounds = 20;
@@ -140,13 +144,15 @@ PassCounter* PassCounter::s_pThis = nullptr;
 // page's caption read and measured in the tab font (bold for the active
 // page), the band's background, the visible tabs as outlined boxes with
 // their captions and no icon, and one copy to the window DC. Fonts, pens,
-// brushes and the surface are made once.
+// brushes and the surface are made once. Its lengths are the band's at
+// 96 dpi, at the scale it is given.
 class FloorPass {
 public:
-    FloorPass(HWND hClient, int lWidth) : m_hClient(hClient), m_lWidth(lWidth) {
+    FloorPass(HWND hClient, int lWidth, const DpiScale& u)
+        : m_hClient(hClient), m_lWidth(lWidth), m_u(u), m_lStrip(u.Scale(kStrip)) {
         HDC hScreen = GetDC(nullptr);
         m_hDC = CreateCompatibleDC(hScreen);
-        m_hBmp = CreateCompatibleBitmap(hScreen, lWidth, kStrip);
+        m_hBmp = CreateCompatibleBitmap(hScreen, lWidth, m_lStrip);
         m_hOldBmp = SelectObject(m_hDC, m_hBmp);
         const int lHeight = -MulDiv(825, GetDeviceCaps(hScreen, LOGPIXELSY), 7200);
         ReleaseDC(nullptr, hScreen);
@@ -188,7 +194,7 @@ public:
         const HWND hActive =
             reinterpret_cast<HWND>(SendMessageW(m_hClient, WM_MDIGETACTIVE, 0, 0));
         m_uTabs.clear();
-        int x = 18;
+        int x = m_u.Scale(18);
         for (HWND h : m_hFound) {
             Tab t;
             t.sCaption = modSystem::GetWindowCaption(h);
@@ -197,13 +203,13 @@ public:
             SIZE size = {};
             GetTextExtentPoint32W(m_hDC, t.sCaption.c_str(), static_cast<int>(t.sCaption.size()),
                                   &size);
-            t.rc = RECT{x, 3, x + size.cx + 12, kStrip - 2};
+            t.rc = RECT{x, m_u.Scale(3), x + size.cx + m_u.Scale(12), m_lStrip - m_u.Scale(2)};
             x = t.rc.right - 1;
             m_uTabs.push_back(t);
         }
-        RECT rcBand = {0, 0, m_lWidth, kStrip};
+        RECT rcBand = {0, 0, m_lWidth, m_lStrip};
         ::FillRect(m_hDC, &rcBand, m_hBack);
-        const int lVisible = m_lWidth - 49;
+        const int lVisible = m_lWidth - m_u.Scale(49);
         for (const Tab& t : m_uTabs) {
             if (t.rc.left >= lVisible) break;
             RECT rcBody = {t.rc.left + 1, t.rc.top + 1, t.rc.right - 1, t.rc.bottom};
@@ -213,10 +219,10 @@ public:
             Polyline(m_hDC, outline, 4);
             SelectObject(m_hDC, t.bActive ? m_hBold : m_hFont);
             RECT rcText = t.rc;
-            rcText.top += 3;
+            rcText.top += m_u.Scale(3);
             DrawTextW(m_hDC, t.sCaption.c_str(), -1, &rcText, DT_CENTER);
         }
-        BitBlt(hWindowDC, 0, 0, m_lWidth, kStrip, m_hDC, 0, 0, SRCCOPY);
+        BitBlt(hWindowDC, 0, 0, m_lWidth, m_lStrip, m_hDC, 0, 0, SRCCOPY);
         ReleaseDC(m_hClient, hWindowDC);
     }
 
@@ -235,6 +241,8 @@ private:
 
     HWND m_hClient;
     int m_lWidth;
+    DpiScale m_u;
+    int m_lStrip;
     HDC m_hDC = nullptr;
     HBITMAP m_hBmp = nullptr;
     HGDIOBJ m_hOldBmp = nullptr;
@@ -392,7 +400,7 @@ struct PressResult {
 PressResult PressTab(zrMDITabs& oTabs, HWND hClient, long lTab) {
     const RECT r = Access::TabRect(oTabs, lTab);
     // Tab-row x to client x: the hit test adds 2 and the scroll offset.
-    POINT pt = {(r.left + r.right) / 2 - Access::Scroll(oTabs) - 2, (r.top + r.bottom) / 2 - kStrip};
+    POINT pt = {(r.left + r.right) / 2 - Access::Scroll(oTabs) - 2, (r.top + r.bottom) / 2 - Access::StripHeight(oTabs)};
     ClientToScreen(hClient, &pt);
     SetCursorPos(pt.x, pt.y);
     Pump();
@@ -526,12 +534,14 @@ int main() {
                 GetSystemMetrics(SM_CYSCREEN), W);
     std::printf("tab strip: style %d, icons %s\n", oTabs.Style(), oTabs.DrawIcons() ? "on" : "off");
 
-    FloorPass floor(hClient, W);
+    FloorPass floor(hClient, W, SystemScale());
+    FloorPass floor144(hClient, W, DpiScale(144));
     SystemTabPass system(W);
 
     const int counts[3] = {20, 100, 1000};
     double dOurs[3] = {};
-    std::vector<double> qFloor20, qIcons20, qSystem100;
+    std::vector<double> qFloor20, qIcons20, qSystem100, qFloor144;
+    std::vector<Variant> at144;
     std::vector<Variant> atSize[3];
     PressResult press = {};
     std::vector<double> pressMs;
@@ -643,6 +653,18 @@ int main() {
             HWND hNow = reinterpret_cast<HWND>(SendMessageW(hClient, WM_MDIGETACTIVE, 0, 0));
             std::printf("after %d presses the active page is the last one pressed: %s\n",
                         kPressRounds, hNow == pages[(kPressRounds - 1) % 2 ? 1 : 2]->hWnd() ? "yes" : "no");
+
+            // The pass and its floor at 144 dpi.
+            oTabs.Scale(DpiScale(144));
+            Pump();
+            at144.push_back({"draw pass at 144 dpi", [&] { oTabs.DrawIcons(true); },
+                             [&] { Access::Redraw(oTabs); }, 1, {}});
+            at144.push_back({"floor at 144 dpi", nullptr, [&] { floor144.Pass(); }, 1, {}});
+            RunRounds(at144);
+            qFloor144 = RoundRatios(at144[0], at144[1]);
+            oTabs.Scale(SystemScale());
+            Pump();
+            Access::Redraw(oTabs);
         }
     }
 
@@ -664,8 +686,12 @@ int main() {
                 Spread2(qFloor20).c_str(), Spread2(qIcons20).c_str(), Spread2(qSystem100).c_str());
     std::printf("tab press at 20 pages over %d presses: passes %s, milliseconds %s\n", kPressRounds,
                 Spread(pressPasses).c_str(), Spread(pressMs).c_str());
+    std::printf("at 144 dpi, 20 pages: draw pass %.2f ms (%s), floor %.2f ms (%s), ratios %s\n",
+                Median(at144[0].ms), Spread(at144[0].ms).c_str(), Median(at144[1].ms),
+                Spread(at144[1].ms).c_str(), Spread2(qFloor144).c_str());
 
     std::printf("program draw pass vs floor at 20 pages: %.2f\n", Median(qFloor20));
+    std::printf("draw pass vs floor at 144 dpi, 20 pages: %.2f\n", Median(qFloor144));
     std::printf("draw pass with icons vs without icons at 20 pages: %.2f\n", Median(qIcons20));
     std::printf("tab press to band drawn at 20 pages: %ld passes, %.1f ms\n", press.lPasses, press.dMs);
     std::printf("held scroll arrow at 300 pages: %ld steps in 1 s, a step's milliseconds %s\n",

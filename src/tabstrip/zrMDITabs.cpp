@@ -32,6 +32,8 @@ const std::initializer_list<int32_t> kFrameAfter = {WM_NCPAINT, 0x00AE, WM_GETIC
 const std::initializer_list<int32_t> kFrameBefore = {WM_ACTIVATE};
 
 const int32_t kDefaultStyle = 4;
+// The band's height at 96 dpi; the band is this high at its scale.
+const int32_t kStripHeight96 = 25;
 
 VARIANT VariantI4(int32_t l) {
     VARIANT v;
@@ -147,7 +149,7 @@ void zrMDITabs::UserControl_Initialize() {
     fd.sCharset = 0;
     OleCreateFontIndirect(&fd, IID_IFontDisp, reinterpret_cast<void**>(m_oOwnFont.GetAddressOf()));
 
-    m_lStripHeight = 25;
+    m_lStripHeight = m_uScale.Scale(kStripHeight96);
     m_bDrawIcons = true;
     SetStyleColors();
 }
@@ -261,6 +263,16 @@ void zrMDITabs::ShowFocusRect(bool bValue) {
 }
 
 // Any value is stored; only the styles of the look table paint.
+void zrMDITabs::Scale(const DpiScale& uScale) {
+    if (uScale.Dpi() == m_uScale.Dpi()) return;
+    m_uScale = uScale;
+    m_lStripHeight = m_uScale.Scale(kStripHeight96);
+    if (!m_hMDIClient) return;
+    SetWindowPos(m_hMDIClient, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    Redraw(m_hMDIClient);
+}
+
 void zrMDITabs::Style(int32_t lValue) {
     if (lValue != m_lStyle) {
         m_lStyle = lValue;

@@ -13,6 +13,7 @@
 #include "CPageWatch.h"
 #include "CTabList.h"
 #include "CTimer.h"
+#include "Dpi.h"
 #include "CNoDispatch.h"
 #include "ISubclassingSink.h"
 #include "ITabBand.h"
@@ -71,6 +72,11 @@ public:
     void ShowFocusRect(bool bValue);
     int32_t Style() const { return m_lStyle; }
     void Style(int32_t lValue);
+    // The scale the band is drawn at: the system's unless told another
+    // (the band's geometry at any DPI can then be tried in one process).
+    // Another scale gives the band its height at that scale and draws it.
+    const DpiScale& Scale() const { return m_uScale; }
+    void Scale(const DpiScale& uScale);
     // The stored font object itself; writing stores the object by reference.
     Microsoft::WRL::ComPtr<IFontDisp> Font() const { return m_oFont; }
     void Font(IFontDisp* oValue);
@@ -192,9 +198,9 @@ private:
     POINT CursorInStrip() const;
     bool CanScrollLeft() const { return m_oLayout.CanScrollLeft(); }
     bool CanScrollRight() const { return m_oLayout.CanScrollRight(); }
-    // The numbers of the look of m_lStyle; those of the default style's
-    // look for a style that paints nothing.
-    const render::CBandLook::CNumbers& LookNumbers() const;
+    // The numbers of the look of m_lStyle at the band's scale; those of the
+    // default style's look for a style that paints nothing.
+    render::CBandLook::CNumbers LookNumbers() const;
     void ScrollLeft();
     void ScrollRight();
     void ClampScroll();
@@ -280,6 +286,7 @@ private:
 
     HWND m_hMDIClient = nullptr;
     int32_t m_lStripHeight = 0;
+    DpiScale m_uScale = SystemScale();
     bool m_bFrameActive = false;
 
     CTabList m_oTabs{this};                  // the tabs: window and colour number

@@ -59,7 +59,7 @@ RECT zrMDITabs::RowArea(const RECT& rcWindow) {
     const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
     const int32_t lWidth = (rcWindow.right - rcWindow.left) - m_oLayout.ButtonsWidth();
     if (!pLook || lWidth <= 0) return RECT{};
-    const render::CBandLook::CNumbers& n = pLook->Numbers();
+    const render::CBandLook::CNumbers n = pLook->Numbers(m_uScale);
     return RECT{n.lRowInset, n.lRowInset, n.lRowInset + lWidth,
                 n.lRowInset + m_lStripHeight - n.lRowLess};
 }
@@ -72,7 +72,7 @@ bool zrMDITabs::ScreenTabRect(long lTab, RECT& rc) {
     GetWindowRect(m_hMDIClient, &rcWindow);
     const RECT rcRow = RowArea(rcWindow);
     const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
-    OffsetRect(&rcTab, (pLook ? pLook->Numbers().lRowInset : 0) - m_oLayout.Scroll(), 0);
+    OffsetRect(&rcTab, (pLook ? pLook->Numbers(m_uScale).lRowInset : 0) - m_oLayout.Scroll(), 0);
     RECT rcShown = {};
     const bool bShown = IntersectRect(&rcShown, &rcTab, &rcRow) != FALSE;
     rc = bShown ? rcShown : rcTab;

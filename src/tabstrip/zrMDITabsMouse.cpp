@@ -48,10 +48,10 @@ void zrMDITabs::HitTest(int32_t& lButton, int32_t& lTab) {
     lTab = hit.lTab;
 }
 
-const render::CBandLook::CNumbers& zrMDITabs::LookNumbers() const {
+render::CBandLook::CNumbers zrMDITabs::LookNumbers() const {
     const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
     if (!pLook) pLook = render::LookOfStyle(4);
-    return pLook->Numbers();
+    return pLook->Numbers(m_uScale);
 }
 
 void zrMDITabs::ScrollLeft() {

@@ -46,7 +46,8 @@ CBandView zrMDITabs::View(HWND hWnd, HWND hActive, const CBandLook& oLook) const
     return CBandView{hWnd,          m_lStripHeight,   m_oTabs,
                      hActive,       oLook,            m_oLayout,
                      m_oFont.Get(), m_bDrawIcons,     m_bShowFocusRect,
-                     m_bFrameActive, m_oMouse.m_lHotButton, m_oMouse.m_lPressedButton};
+                     m_bFrameActive, m_oMouse.m_lHotButton, m_oMouse.m_lPressedButton,
+                     m_uScale};
 }
 
 // A handler may terminate the control, destroy the frame or show a message

@@ -1,8 +1,11 @@
-// End to end over the program's own run at the DPI of its prefix (150 % in
-// the suite), reading the screen: every toolbar label, the address text and
-// every about box label shows whole, as the same text in the same font
-// shows on its own, inside its box with at least a pixel to spare. The
-// about box is opened with a real click (xdotool) on its toolbar button.
+// End to end over the program's own run at the DPI of its prefix (125, 150 and
+// 200 % in the suite), reading the screen: every toolbar label, the address text,
+// every tab's caption and every about box label shows whole, as the same
+// text in the same font shows on its own, inside its box with at least a
+// pixel to spare; the band is as high as the scale makes it, the glyphs sit
+// in the middle of their buttons and a tab's tooltip, shown by resting the
+// real pointer on the tab, lies below the band. The about box is opened
+// with a real click (xdotool) on its toolbar button.
 //
 // The program runs on this thread; the scenario on a second one, which
 // moves the pointer, reads the screen and asks the program's windows for
@@ -21,11 +24,16 @@
 #include <vector>
 
 #include "AppError.h"
+#include "BandButton.h"
+#include "Dpi.h"
 #include "Program.h"
 #include "TestFrame.h"
 #include "WinTest.h"
 #include "frmAbout.h"
 #include "frmMain.h"
+#include "modSystem.h"
+#include "zrMDITabs.h"
+#include "zrMDITabsTestAccess.h"
 
 namespace {
 
@@ -183,6 +191,91 @@ void CheckAddress(frmMain& oMain) {
     ExpectWholeInside("address", rcInk, whole, rcBox);
 }
 
+// The font the band drew its captions in, read from its tab-row surface
+// (the control's own, Tahoma 8.25 points, as the surface makes it at the
+// screen's DPI), bold or not.
+HFONT TabFont(zrMDITabs& oTabs, bool bBold) {
+    LOGFONTW lf = {};
+    HGDIOBJ hFont = GetCurrentObject(zrMDITabsTestAccess::TabDC(oTabs).hDc(), OBJ_FONT);
+    if (!hFont || !GetObjectW(hFont, sizeof(lf), &lf)) return nullptr;
+    lf.lfWeight = bBold ? FW_BOLD : FW_NORMAL;
+    return CreateFontIndirectW(&lf);
+}
+
+// The band at the system's scale: its height, each caption whole inside its
+// tab (read right of the tab's icon, below the tab's top lines and left of
+// its right lines), each glyph in the middle of its button.
+void CheckBand(zrMDITabs& oTabs) {
+    const DpiScale u(SystemDpi());
+    const RECT rcBand = oTabs.BandRect();
+    EXPECT_EQ(u.Scale(25), rcBand.bottom - rcBand.top) << "band " << Str(rcBand);
+    HDC hScreen = GetDC(nullptr);
+    const COLORREF white = RGB(255, 255, 255);
+    ASSERT_GT(oTabs.TabCount(), 0) << "no tab to read";
+    for (long i = 1; i <= oTabs.TabCount(); ++i) {
+        RECT rcTab;
+        ASSERT_TRUE(oTabs.ScreenTabRect(i, rcTab)) << "tab " << i << " is not shown";
+        const int lIconEnd = u.Scale(5) + GetSystemMetrics(SM_CXSMICON);
+        const RECT rcText = {rcTab.left + lIconEnd, rcTab.top + 3, rcTab.right - 2, rcTab.bottom};
+        RECT rcInk = Pixels(hScreen, rcText).Ink(white);
+        HFONT hFont = TabFont(oTabs, oTabs.TabWindow(i) == oTabs.ActiveWindow());
+        ASSERT_TRUE(hFont) << "the band holds no font";
+        // The tab shows the caption as the band reads it (cut at 10 characters).
+        const std::wstring sShown = modSystem::GetWindowCaption(oTabs.TabWindow(i));
+        SIZE whole = InkOfText(sShown, hFont, DT_SINGLELINE | DT_NOPREFIX, 0,
+                               RGB(0, 0, 0), white);
+        DeleteObject(hFont);
+        ExpectWholeInside(("tab " + std::to_string(i)).c_str(), rcInk, whole, rcTab);
+    }
+    for (int32_t lButton : {kScrollLeftButton, kScrollRightButton, kCloseButton}) {
+        RECT rcButton;
+        ASSERT_TRUE(oTabs.ScreenButtonRect(lButton, rcButton));
+        SCOPED_TRACE("button " + std::to_string(lButton) + " " + Str(rcButton));
+        EXPECT_EQ(u.Scale(14), rcButton.right - rcButton.left);
+        EXPECT_EQ(u.Scale(15), rcButton.bottom - rcButton.top);
+        const COLORREF face = GetSysColor(COLOR_BTNFACE);
+        const RECT g = Pixels(hScreen, rcButton).Ink(face);
+        ASSERT_LT(g.left, g.right) << "no glyph";
+        SCOPED_TRACE("glyph " + Str(g));
+        EXPECT_GT(g.left, rcButton.left);
+        EXPECT_GT(g.top, rcButton.top);
+        EXPECT_LT(g.right, rcButton.right);
+        EXPECT_LT(g.bottom, rcButton.bottom);
+        // As near the middle as at 96 dpi, scaled: within two pixels there.
+        EXPECT_LE(std::abs((g.left + g.right) - (rcButton.left + rcButton.right)), 2 * u.Scale(2));
+        EXPECT_LE(std::abs((g.top + g.bottom) - (rcButton.top + rcButton.bottom)), 2 * u.Scale(2));
+    }
+    ReleaseDC(nullptr, hScreen);
+}
+
+// The real pointer rests on the first tab: its tooltip shows below the band.
+void CheckTabToolTip(zrMDITabs& oTabs) {
+    RECT rcTab;
+    ASSERT_TRUE(oTabs.ScreenTabRect(1, rcTab));
+    char s[96];
+    std::snprintf(s, sizeof(s), "mousemove %ld %ld", (rcTab.left + rcTab.right) / 2,
+                  (rcTab.top + rcTab.bottom) / 2);
+    Xdo(s);
+    HWND hTip = nullptr;
+    const DWORD dwPid = GetCurrentProcessId();
+    ASSERT_TRUE(WaitFor([&] {
+        hTip = nullptr;
+        for (HWND h = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr); h;
+             h = FindWindowExW(nullptr, h, TOOLTIPS_CLASSW, nullptr)) {
+            DWORD dw = 0;
+            GetWindowThreadProcessId(h, &dw);
+            if (dw == dwPid && IsWindowVisible(h)) hTip = h;
+        }
+        return hTip != nullptr;
+    }, 5000)) << "no tooltip showed over the tab";
+    const RECT rcBand = oTabs.BandRect();
+    const RECT rcTip = ScreenRect(hTip);
+    EXPECT_EQ(rcBand.bottom, rcTip.top) << "band " << Str(rcBand) << " tip " << Str(rcTip);
+    EXPECT_EQ(rcBand.top + DpiScale(SystemDpi()).Scale(25), rcTip.top);
+    Xdo("mousemove 1279 1023");
+    Sleep(300);
+}
+
 void CheckAboutBox(HWND hBox) {
     HDC hScreen = GetDC(nullptr);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
@@ -224,6 +317,14 @@ void RunScenario() {
     {
         SCOPED_TRACE("address bar");
         CheckAddress(*pMain);
+    }
+    {
+        SCOPED_TRACE("band");
+        CheckBand(*pMain->zrMDITabs1.Get());
+    }
+    {
+        SCOPED_TRACE("tooltip");
+        CheckTabToolTip(*pMain->zrMDITabs1.Get());
     }
 
     // A real click on 关于 opens the box modally.

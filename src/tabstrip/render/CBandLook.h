@@ -10,6 +10,7 @@
 #include "CColorSlots.h"
 #include "CMemoryDC.h"
 #include "CTabList.h"
+#include "Dpi.h"
 
 #include <windows.h>
 
@@ -34,6 +35,11 @@ struct CBandPass {
     long lActive;            // its tab position, from the layout on; 0 for none
     // The look's own colour for the pass, worked out by BeginPass.
     int32_t lMiddle;
+    // The scale of the pass; every length a step draws at is a length at
+    // 96 dpi brought to it by Px.
+    const DpiScale& uScale;
+
+    int32_t Px(int32_t lPixels96) const { return uScale.Scale(lPixels96); }
 };
 
 class CBandLook {
@@ -85,13 +91,19 @@ public:
             return {lCloseInset, lButtonsWidth, lButtonTop, lButtonWidth, lButtonHeight};
         }
         CBandLayout::CScrollReach Reach() const { return {lScrollEdge, lScrollMargin}; }
+
+        // These numbers, written at 96 dpi, at scale u: every length through
+        // the one rule (DpiScale::Scale), so that at 96 dpi they are these.
+        CNumbers Scaled(const DpiScale& u) const;
     };
 
     explicit CBandLook(const CNumbers& uNumbers) : m_uNumbers(uNumbers) {}
     CBandLook(const CBandLook&) = delete;
     CBandLook& operator=(const CBandLook&) = delete;
 
+    // The numbers at 96 dpi, and at scale u.
     const CNumbers& Numbers() const { return m_uNumbers; }
+    CNumbers Numbers(const DpiScale& u) const { return m_uNumbers.Scaled(u); }
 
     // --- colours ---
     // Fills the slots this style reads.

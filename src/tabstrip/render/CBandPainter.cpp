@@ -38,6 +38,13 @@ void render::SetBold(IFont* pFont, bool bBold) {
     pFont->put_Bold(bBold ? TRUE : FALSE);
 }
 
+// The system's small-icon size at its own DPI; at another scale, 16 at 96
+// dpi scaled, as the system's is.
+static int32_t SmallIconSize(const DpiScale& u) {
+    if (u.Dpi() == SystemDpi()) return GetSystemMetrics(SM_CXSMICON);
+    return u.Scale(16);
+}
+
 RECT render::WindowRectAtOrigin(HWND hWnd) {
     RECT rc = {};
     GetWindowRect(hWnd, &rc);
@@ -49,13 +56,16 @@ RECT render::WindowRectAtOrigin(HWND hWnd) {
 
 CBandPainter::CPass::CPass(CBandPainter& o, const CBandView& v)
     : m_oLook(v.oLook),
+      m_uScale(v.uScale),
+      m_uNumbers(v.oLook.Numbers(v.uScale)),
+      m_lIconSize(SmallIconSize(v.uScale)),
       m_pMemDC(o.m_oMemDC.get()),
       m_pTabDC(o.m_oTabDC.get()),
       m_oWindowDC(v.hWnd),
       m_oLayout(v.oLayout),
       m_p{m_oWindowDC.Get(), WindowRectAtOrigin(v.hWnd), 0, 0, v.lStripHeight, *o.m_oMemDC,
           *o.m_oTabDC, o.m_uSlots, o.m_lColors, v.oTabs, m_oLayout, v.bShowFocusRect,
-          v.bFrameActive, v.hActive, 0, 0} {
+          v.bFrameActive, v.hActive, 0, 0, m_uScale} {
     m_p.W = m_p.rc.right;
     m_p.H = m_p.rc.bottom;
 }
@@ -103,7 +113,7 @@ void CBandPainter::LayOut(CPass& p, const CBandView& v) {
 
 void CBandPainter::Finish(CPass& p, const CBandView& v) {
     const CBandLook& oLook = p.m_oLook;
-    const CBandLook::CNumbers& n = oLook.Numbers();
+    const CBandLook::CNumbers& n = p.m_uNumbers;
     const RECT& rc = p.m_p.rc;
     p.m_oLayout = v.oLayout;
     // 8. A new active tab scrolled into view; the offset kept within what
@@ -133,7 +143,7 @@ void CBandPainter::Finish(CPass& p, const CBandView& v) {
     }
     // 11. The buttons: their area, the lit one, the glyphs.
     p.m_oLayout.LayoutButtons(rc.right, n.ButtonPlace());
-    SetGlyphFont();
+    SetGlyphFont(p.m_uScale);
     oLook.DrawButtonArea(p.m_p);
     for (int32_t lButton : {kCloseButton, kScrollRightButton, kScrollLeftButton}) {
         if (v.lHotButton == lButton)
@@ -232,9 +242,10 @@ bool CBandPainter::BorderNeeded(const CPass& p, const CBandView& v) {
 }
 
 void CBandPainter::LayoutTabs(CPass& p, const CBandView& v) {
-    const CBandLook::CNumbers& N = p.m_oLook.Numbers();
+    const CBandLook::CNumbers& N = p.m_uNumbers;
     const long n = v.oTabs.Count();
     p.m_oLayout.ResetTabs(n);
+    m_oTabIcons.SetIconSize(p.m_lIconSize);
     // Without a surface the captions would measure 0 wide; give the row
     // surface its height so that the first pass already measures them.
     if (!m_oTabDC->IsCreated()) {
@@ -276,7 +287,7 @@ void CBandPainter::LayoutTabs(CPass& p, const CBandView& v) {
 // The row surface follows the row down as well as up (with room to spare
 // either way, so that a tab more or less keeps it).
 void CBandPainter::SizeTabSurface(const CPass& p) {
-    m_oTabDC->FitWidth(p.m_oLayout.TabRect(p.m_p.oTabs.Count()).right + p.m_oLook.Numbers().lRowSlack);
+    m_oTabDC->FitWidth(p.m_oLayout.TabRect(p.m_p.oTabs.Count()).right + p.m_uNumbers.lRowSlack);
     m_oTabDC->Height(p.m_p.S);
 }
 
@@ -320,7 +331,7 @@ int32_t CBandPainter::CaptionHeight(HWND hTab, const std::wstring& sCaption) {
 // The caption the layout read, unless a handler of the pass's event has
 // put another window at that position since.
 void CBandPainter::DrawCaptionAndIcon(const CPass& p, const CBandView& v, long lTab) {
-    const CBandLook::CNumbers& N = p.m_oLook.Numbers();
+    const CBandLook::CNumbers& N = p.m_uNumbers;
     const RECT r = p.m_oLayout.TabRect(lTab);
     const HWND hTab = v.oTabs.Window(lTab);
     const size_t k = static_cast<size_t>(lTab - 1);
@@ -354,48 +365,64 @@ Microsoft::WRL::ComPtr<IPictureDisp> CBandPainter::TabIcon(HWND hWnd) {
     return m_picDefault;
 }
 
-void CBandPainter::SetGlyphFont() {
+// The font object turns points into pixels at the screen's DPI; at another
+// scale the glyphs are given the points that make 7 points at that scale.
+void CBandPainter::SetGlyphFont(const DpiScale& u) {
+    // The cache keeps the GDI font of each size it was given: the surface
+    // may still hold the old one.
+    if (m_oGlyphFont && m_lGlyphDpi != u.Dpi()) m_oGlyphFont.Reset();
     if (!m_oGlyphFont) {
+        ClientDC screen(nullptr);
+        const int lScreenDpi = screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 96;
         FONTDESC fd = {};
         fd.cbSizeofstruct = sizeof(fd);
         fd.lpstrName = const_cast<LPOLESTR>(L"Marlett");
-        fd.cySize.int64 = 7 * 10000;  // 7 points
+        fd.cySize.int64 = MulDiv(7 * 10000, u.Dpi(), lScreenDpi > 0 ? lScreenDpi : 96);
         fd.sWeight = FW_NORMAL;
         fd.sCharset = SYMBOL_CHARSET;
         OleCreateFontIndirect(&fd, IID_IFontDisp, reinterpret_cast<void**>(m_oGlyphFont.GetAddressOf()));
+        m_lGlyphDpi = u.Dpi();
     }
     if (m_oGlyphFont) m_oGlyphFonts.GiveFont(*m_oMemDC, m_oGlyphFont.Get());
 }
 
+// The glyphs as drawn at 96 dpi, scaled: the x 3 pixels in (4 while held);
+// each arrow a triangle w = 5 columns wide and 2w - 1 = 9 rows high, 2 rows
+// down (3 while held), the right one 4 columns in, the left one ending 6
+// columns from the right edge (5 while held); a disabled arrow is hollow
+// inside a one-column rim.
 void CBandPainter::DrawButtonGlyph(const CPass& p, int32_t lButton, int32_t lPressedButton) {
     const CBandLayout& oLayout = p.m_oLayout;
+    const DpiScale& u = p.m_uScale;
     const int32_t lGlyphColor = p.m_oLook.GlyphColor(m_uSlots);
     const int32_t lHollowColor = p.m_oLook.HollowColor(m_uSlots);
     const RECT& r = oLayout.ButtonRect(lButton);
     const bool bPressed = (lPressedButton == lButton);
+    const int32_t lHeld = bPressed ? u.Scale(1) : 0;
+    const int32_t w = u.Scale(5), h = 2 * w - 1;
     CMemoryDC& dc = *m_oMemDC;
     if (lButton == kCloseButton) {
         // The x of the symbol font.
-        int32_t lLeft = r.left + (bPressed ? 4 : 3);
-        int32_t lTop = r.top + (bPressed ? 4 : 3);
+        int32_t lLeft = r.left + u.Scale(3) + lHeld;
+        int32_t lTop = r.top + u.Scale(3) + lHeld;
         int32_t lRight = r.right;
         int32_t lBottom = r.bottom;
         dc.DrawText(L"r", lLeft, lTop, lRight, lBottom, 0);
     } else if (lButton == kScrollRightButton) {
-        const int32_t x0 = r.left + (bPressed ? 5 : 4);
-        const int32_t y0 = r.top + (bPressed ? 3 : 2);
-        for (int32_t k = 0; k <= 4; ++k) dc.DrawLine(x0 + k, y0 + k, x0 + k, y0 + 9 - k, lGlyphColor);
+        const int32_t x0 = r.left + u.Scale(4) + lHeld;
+        const int32_t y0 = r.top + u.Scale(2) + lHeld;
+        for (int32_t k = 0; k < w; ++k) dc.DrawLine(x0 + k, y0 + k, x0 + k, y0 + h - k, lGlyphColor);
         if (!oLayout.CanScrollRight()) {
-            for (int32_t k = 1; k <= 3; ++k)
-                dc.DrawLine(x0 + k, y0 + k + 1, x0 + k, y0 + 8 - k, lHollowColor);
+            for (int32_t k = 1; k < w - 1; ++k)
+                dc.DrawLine(x0 + k, y0 + k + 1, x0 + k, y0 + h - 1 - k, lHollowColor);
         }
     } else {
-        const int32_t xr = r.right - (bPressed ? 5 : 6);
-        const int32_t y0 = r.top + (bPressed ? 3 : 2);
-        for (int32_t k = 4; k >= 0; --k) dc.DrawLine(xr - k, y0 + k, xr - k, y0 + 9 - k, lGlyphColor);
+        const int32_t xr = r.right - u.Scale(6) + lHeld;
+        const int32_t y0 = r.top + u.Scale(2) + lHeld;
+        for (int32_t k = w - 1; k >= 0; --k) dc.DrawLine(xr - k, y0 + k, xr - k, y0 + h - k, lGlyphColor);
         if (!oLayout.CanScrollLeft()) {
-            for (int32_t k = 3; k >= 1; --k)
-                dc.DrawLine(xr - k, y0 + k + 1, xr - k, y0 + 8 - k, lHollowColor);
+            for (int32_t k = w - 2; k >= 1; --k)
+                dc.DrawLine(xr - k, y0 + k + 1, xr - k, y0 + h - 1 - k, lHollowColor);
         }
     }
 }
@@ -403,7 +430,7 @@ void CBandPainter::DrawButtonGlyph(const CPass& p, int32_t lButton, int32_t lPre
 // The row from x = the scroll offset into the window surface, then the
 // window surface into the window, where the look's numbers say.
 void CBandPainter::ComposeBand(const CPass& p, bool bTabs) {
-    const CBandLook::CNumbers& n = p.m_oLook.Numbers();
+    const CBandLook::CNumbers& n = p.m_uNumbers;
     const int32_t W = p.m_p.rc.right;
     const int32_t S = p.m_p.S;
     const int32_t lRowWidth = W - p.m_oLayout.ButtonsWidth();

@@ -50,6 +50,7 @@ struct CBandView {
     bool bFrameActive;
     int32_t lHotButton;         // BandButton lit, and held
     int32_t lPressedButton;
+    const DpiScale& uScale;     // the scale the band is drawn at
 };
 
 class CBandPainter {
@@ -74,6 +75,9 @@ public:
     private:
         friend class CBandPainter;
         const CBandLook& m_oLook;
+        DpiScale m_uScale;
+        const CBandLook::CNumbers m_uNumbers;  // the look's numbers at m_uScale
+        int32_t m_lIconSize;                   // the small-icon size at m_uScale
         const CMemoryDC* m_pMemDC;   // the surfaces the pass began on
         const CMemoryDC* m_pTabDC;
         WindowDC m_oWindowDC;
@@ -153,7 +157,7 @@ private:
     int32_t CaptionWidth(HWND hTab, const std::wstring& sCaption);
     int32_t CaptionHeight(HWND hTab, const std::wstring& sCaption);
     void DrawCaptionAndIcon(const CPass& p, const CBandView& v, long lTab);
-    void SetGlyphFont();
+    void SetGlyphFont(const DpiScale& u);
     void DrawButtonGlyph(const CPass& p, int32_t lButton, int32_t lPressedButton);
     void ComposeBand(const CPass& p, bool bTabs);
 
@@ -163,7 +167,8 @@ private:
     CFontCache m_oTabFonts;          // the captions' fonts, on m_oTabDC
     CFontCache m_oGlyphFonts;        // the buttons' symbol font, on m_oMemDC
     CCaptionWidthCache m_oCaptionWidths;
-    Microsoft::WRL::ComPtr<IFontDisp> m_oGlyphFont;  // "Marlett", 7 points
+    Microsoft::WRL::ComPtr<IFontDisp> m_oGlyphFont;  // "Marlett", 7 points at the scale
+    int m_lGlyphDpi = 0;                             // the scale's DPI it was made for
     std::unique_ptr<CMemoryDC> m_oMemDC;
     std::unique_ptr<CMemoryDC> m_oTabDC;
     // Colour slots filled per style by SetStyleColors (OLE colours), and the

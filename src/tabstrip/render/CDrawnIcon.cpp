@@ -1,4 +1,4 @@
-// CDrawnIcon: what drawing one 16 x 16 tab icon left on a surface, kept by
+// CDrawnIcon: what drawing one tab icon left on a surface, kept by
 // the pixels it was drawn over; CIconScratch, the DIB section they are read
 // through.
 #include "CDrawnIcon.h"
@@ -8,35 +8,41 @@
 
 namespace {
 
-const int kSize = CIconScratch::kSize;
-
 // True when drawing at (x, y) of hDC can be replaced by a copy of what it
 // left: 8 bits per channel (the pixels go through the scratch unchanged)
-// and the whole 16 x 16 place inside one clipping rectangle.
-bool CanCopyAt(HDC hDC, int32_t x, int32_t y) {
+// and the whole n x n place inside one clipping rectangle.
+bool CanCopyAt(HDC hDC, int32_t x, int32_t y, int lSize) {
     BITMAP bm = {};
     if (!GetObjectW(GetCurrentObject(hDC, OBJ_BITMAP), sizeof(bm), &bm)) return false;
     if (bm.bmBitsPixel * bm.bmPlanes < 24) return false;
     RECT rcClip = {};
     if (GetClipBox(hDC, &rcClip) != SIMPLEREGION) return false;
-    return x >= rcClip.left && y >= rcClip.top && x + kSize <= rcClip.right &&
-           y + kSize <= rcClip.bottom;
+    return x >= rcClip.left && y >= rcClip.top && x + lSize <= rcClip.right &&
+           y + lSize <= rcClip.bottom;
 }
 
 void CopyRows(const CIconScratch& scratch, int lFirstRow, std::vector<uint32_t>& uPixels) {
-    uPixels.resize(static_cast<size_t>(kSize * kSize));
+    const int lSize = scratch.Size();
+    uPixels.resize(static_cast<size_t>(lSize * lSize));
     std::memcpy(uPixels.data(), scratch.Row(lFirstRow), uPixels.size() * sizeof(uint32_t));
 }
 
 }  // namespace
 
+void CIconScratch::Size(int lNewSize) {
+    if (lNewSize == m_lSize) return;
+    Release();
+    m_lSize = lNewSize;
+}
+
 bool CIconScratch::Ready() {
     if (m_pBits) return true;
     Release();
+    const int lSize = m_lSize;
     BITMAPINFO bmi = {};
     bmi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bmi.bmiHeader.biWidth = kSize;
-    bmi.bmiHeader.biHeight = -2 * kSize;  // top-down
+    bmi.bmiHeader.biWidth = lSize;
+    bmi.bmiHeader.biHeight = -2 * lSize;  // top-down
     bmi.bmiHeader.biPlanes = 1;
     bmi.bmiHeader.biBitCount = 32;
     bmi.bmiHeader.biCompression = BI_RGB;
@@ -65,37 +71,39 @@ void CIconScratch::Release() {
 void CDrawnIcon::Draw(CMemoryDC& dc, IPictureDisp* oPicture, int32_t x, int32_t y,
                       CIconScratch& scratch) {
     HDC hDC = dc.hDc();
-    if (!dc.IsCreated() || !CanCopyAt(hDC, x, y) || !scratch.Ready()) {
-        dc.DrawPicture(oPicture, x, y, kSize, kSize, false, -1, -1);
+    const int lSize = scratch.Size();
+    const int lPixels = lSize * lSize;
+    if (!dc.IsCreated() || !CanCopyAt(hDC, x, y, lSize) || !scratch.Ready()) {
+        dc.DrawPicture(oPicture, x, y, lSize, lSize, false, -1, -1);
         return;
     }
     const COLORREF clrText = GetTextColor(hDC);
     const COLORREF clrBack = GetBkColor(hDC);
-    BitBlt(scratch.hDc(), 0, 0, kSize, kSize, hDC, x, y, SRCCOPY);
+    BitBlt(scratch.hDc(), 0, 0, lSize, lSize, hDC, x, y, SRCCOPY);
     GdiFlush();
     const uint32_t* pUnder = scratch.Row(0);
-    const size_t lBytes = static_cast<size_t>(kPixels) * sizeof(uint32_t);
+    const size_t lBytes = static_cast<size_t>(lPixels) * sizeof(uint32_t);
     for (size_t i = m_uDrawn.size(); i-- > 0;) {
         const Drawn& d = m_uDrawn[i];
         if (d.clrText != clrText || d.clrBack != clrBack ||
             std::memcmp(d.uUnder.data(), pUnder, lBytes) != 0)
             continue;
-        std::memcpy(scratch.Row(kSize), d.uResult.data(), lBytes);
-        BitBlt(hDC, x, y, kSize, kSize, scratch.hDc(), 0, kSize, SRCCOPY);
+        std::memcpy(scratch.Row(lSize), d.uResult.data(), lBytes);
+        BitBlt(hDC, x, y, lSize, lSize, scratch.hDc(), 0, lSize, SRCCOPY);
         // The one used last goes to the end, the last to be let go of.
         const auto it = m_uDrawn.begin() + static_cast<std::ptrdiff_t>(i);
         std::rotate(it, it + 1, m_uDrawn.end());
         return;
     }
 
-    dc.DrawPicture(oPicture, x, y, kSize, kSize, false, -1, -1);
-    BitBlt(scratch.hDc(), 0, kSize, kSize, kSize, hDC, x, y, SRCCOPY);
+    dc.DrawPicture(oPicture, x, y, lSize, lSize, false, -1, -1);
+    BitBlt(scratch.hDc(), 0, lSize, lSize, lSize, hDC, x, y, SRCCOPY);
     GdiFlush();
     Drawn d;
     d.clrText = clrText;
     d.clrBack = clrBack;
     CopyRows(scratch, 0, d.uUnder);
-    CopyRows(scratch, kSize, d.uResult);
+    CopyRows(scratch, lSize, d.uResult);
     m_uDrawn.push_back(std::move(d));
     if (m_uDrawn.size() > kMaxDrawn) m_uDrawn.erase(m_uDrawn.begin());
 }

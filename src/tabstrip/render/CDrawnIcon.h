@@ -1,4 +1,4 @@
-// CDrawnIcon: what drawing one 16 x 16 tab icon left on a surface, kept by
+// CDrawnIcon: what drawing one tab icon (16 x 16 at 96 dpi) left on a surface, kept by
 // the pixels it was drawn over, so that drawing it again over the same
 // pixels is one copy; and CIconScratch, the small DIB section through which
 // those pixels are read.
@@ -12,11 +12,12 @@
 #include <cstdint>
 #include <vector>
 
-// A 16 x 32 pixel, 32-bit DIB section in a memory DC of its own: the top
-// half takes the pixels under an icon, the bottom half what drawing left.
+// An n x 2n pixel, 32-bit DIB section in a memory DC of its own, for icons
+// n x n: the top half takes the pixels under an icon, the bottom half what
+// drawing left.
 class CIconScratch {
 public:
-    static const int kSize = 16;
+    static const int kSize = 16;  // n until set
 
     CIconScratch() = default;
     ~CIconScratch() { Release(); }
@@ -27,12 +28,16 @@ public:
     // be made.
     bool Ready();
     void Release();
+    // The icons' size n; another size lets go of the section.
+    int Size() const { return m_lSize; }
+    void Size(int lSize);
 
     HDC hDc() const { return m_hDC; }
-    // Row r (0 = top) of the 32 rows.
-    uint32_t* Row(int r) const { return m_pBits + r * kSize; }
+    // Row r (0 = top) of the 2n rows.
+    uint32_t* Row(int r) const { return m_pBits + r * m_lSize; }
 
 private:
+    int m_lSize = kSize;
     HDC m_hDC = nullptr;
     HBITMAP m_hBmp = nullptr;
     HGDIOBJ m_hOld = nullptr;
@@ -41,8 +46,8 @@ private:
 
 class CDrawnIcon {
 public:
-    // Draws oPicture, a 16 x 16 icon, at (x, y) of dc exactly as
-    // dc.DrawPicture(oPicture, x, y, 16, 16) does. Where that can be done by
+    // Draws oPicture, an n x n icon (n the scratch's size), at (x, y) of dc
+    // exactly as dc.DrawPicture(oPicture, x, y, n, n) does. Where that can be done by
     // a copy (a true-colour surface, no clipping inside the icon's place)
     // and the same pixels lay under it before, with the same text and
     // background colours in the surface (a monochrome icon is drawn in
@@ -53,12 +58,11 @@ public:
     size_t Count() const { return m_uDrawn.size(); }
 
 private:
-    static const int kPixels = CIconScratch::kSize * CIconScratch::kSize;
     static const size_t kMaxDrawn = 8;
     struct Drawn {
         COLORREF clrText;
         COLORREF clrBack;
-        std::vector<uint32_t> uUnder;   // kPixels each, row by row
+        std::vector<uint32_t> uUnder;   // n x n each, row by row
         std::vector<uint32_t> uResult;
     };
     std::vector<Drawn> m_uDrawn;  // the one used last at the end

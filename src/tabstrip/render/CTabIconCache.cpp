@@ -1,16 +1,17 @@
-// CTabIconCache: the 16 x 16 picture of each tab's icon, kept while the
-// tab's window answers WM_GETICON with the same handle, and what drawing it
-// left over the pixels it was drawn on.
+// CTabIconCache: the picture of each tab's icon at the small-icon size, kept
+// while the tab's window answers WM_GETICON with the same handle, and what
+// drawing it left over the pixels it was drawn on.
 #include "CTabIconCache.h"
 
 #include <algorithm>
 #include <set>
 
-namespace {
-
-const int kIconSize = 16;
-
-}  // namespace
+void CTabIconCache::SetIconSize(int32_t lSize) {
+    if (lSize == m_lIconSize) return;
+    Clear();
+    m_lIconSize = lSize;
+    m_oScratch.Size(lSize);
+}
 
 Microsoft::WRL::ComPtr<IPictureDisp> CTabIconCache::Picture(HWND hWnd, HICON hIcon, bool bBig) {
     const Key k = {hIcon, bBig};
@@ -20,11 +21,11 @@ Microsoft::WRL::ComPtr<IPictureDisp> CTabIconCache::Picture(HWND hWnd, HICON hIc
         return it->second.oPicture;
     }
 
-    HICON hCopy = bBig ? static_cast<HICON>(CopyImage(hIcon, IMAGE_ICON, kIconSize, kIconSize,
-                                                      LR_COPYFROMRESOURCE))
+    const int32_t n = m_lIconSize;
+    HICON hCopy = bBig ? static_cast<HICON>(CopyImage(hIcon, IMAGE_ICON, n, n, LR_COPYFROMRESOURCE))
                        : CopyIcon(hIcon);
     if (!hCopy) return nullptr;
-    if (HICON hScaled = CMemoryDC::ScaledIconCopy(hCopy, kIconSize, kIconSize)) {
+    if (HICON hScaled = CMemoryDC::ScaledIconCopy(hCopy, n, n)) {
         DestroyIcon(hCopy);
         hCopy = hScaled;
     }
@@ -45,7 +46,7 @@ void CTabIconCache::Draw(CMemoryDC& dc, IPictureDisp* oPicture, int32_t x, int32
             return;
         }
     }
-    dc.DrawPicture(oPicture, x, y, kIconSize, kIconSize, false, -1, -1);
+    dc.DrawPicture(oPicture, x, y, m_lIconSize, m_lIconSize, false, -1, -1);
 }
 
 void CTabIconCache::KeepOnly(const std::vector<HWND>& hSortedTabs) {

@@ -1,6 +1,6 @@
-// CTabIconCache: the 16 x 16 picture of each tab's icon, kept while the
-// tab's window answers WM_GETICON with the same handle, and what drawing it
-// left over the pixels it was drawn on.
+// CTabIconCache: the picture of each tab's icon at the small-icon size (16 x
+// 16 at 96 dpi), kept while the tab's window answers WM_GETICON with the
+// same handle, and what drawing it left over the pixels it was drawn on.
 #pragma once
 
 #include "CDrawnIcon.h"
@@ -26,14 +26,19 @@ public:
     // is one; otherwise a new one, made as the tab icon has always been
     // made, from a copy that the picture owns (the window keeps its own
     // icon): the small icon copied as it is, the big one copied from its
-    // resource at 16 x 16; a copy of another size is scaled to 16 x 16 once
+    // resource at the icon size; a copy of another size is scaled to it once
     // here, as drawing it would do every time. Windows that answer with the
     // same handle share the picture. Null when no copy or no picture can be
     // made.
     Microsoft::WRL::ComPtr<IPictureDisp> Picture(HWND hWnd, HICON hIcon, bool bBig);
 
-    // Draws oPicture at (x, y) of dc as dc.DrawPicture(oPicture, x, y, 16,
-    // 16) does; a picture kept here through what drawing it left before
+    // The size the pictures are made and drawn at (16 until set); a new
+    // size lets go of the pictures made at the old one.
+    void SetIconSize(int32_t lSize);
+    int32_t IconSize() const { return m_lIconSize; }
+
+    // Draws oPicture at (x, y) of dc as dc.DrawPicture(oPicture, x, y, size,
+    // size) does; a picture kept here through what drawing it left before
     // (CDrawnIcon).
     void Draw(CMemoryDC& dc, IPictureDisp* oPicture, int32_t x, int32_t y);
 
@@ -65,4 +70,5 @@ private:
     std::map<Key, Icon> m_uIcons;
     std::map<HWND, Key> m_uWindows;
     CIconScratch m_oScratch;
+    int32_t m_lIconSize = CIconScratch::kSize;
 };

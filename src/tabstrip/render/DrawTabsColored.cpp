@@ -97,24 +97,25 @@ void DrawTabsColored::DrawTab(const CBandPass& p, long i, bool A) const {
     const int32_t Cx = TableColor(p.lColors, p.oTabs.ColorNumber(i));
     const bool bSlanted = A || i == 1;
     if (bSlanted) {
-        DrawSlantedLines(p.oTabDC, r, kBtnShadow, A ? kBtnHighlight : kBtnFace,
+        DrawSlantedLines(p.oTabDC, p.uScale, r, kBtnShadow, A ? kBtnHighlight : kBtnFace,
                          A ? LineColor(Cx) : kBtnShadow);
     } else {
-        DrawPlainLines(p.oTabDC, r);
+        DrawPlainLines(p.oTabDC, p.uScale, r);
     }
     const int32_t lBodyTop = CMemoryDC::LightenColor(ToRGB(Cx), kWhite, 240);
     const CInkOnFace c = ReadableTabColors({kWindowText, lBodyTop, Cx}, A);
-    PaintTabBody(p.oTabDC, r, bSlanted, TabFace(c));
+    PaintTabBody(p.oTabDC, p.uScale, r, bSlanted, TabFace(c));
     p.oTabDC.ForeColor(c.lInk);
     if (A && p.bShowFocusRect && p.bFrameActive) {
-        const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
+        const RECT rcFocus = {r.left + p.Px(3), r.top + p.Px(3), r.right - p.Px(4),
+                               r.bottom - p.Px(2)};
         DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
     }
 }
 
 // The close glyph is drawn in the surface's text colour.
 void DrawTabsColored::DrawButtonArea(const CBandPass& p) const {
-    DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, ColoredFace());
+    DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, p.Px(47), ColoredFace());
     p.oMemDC.ForeColor(GlyphColor(p.uSlots));
 }
 

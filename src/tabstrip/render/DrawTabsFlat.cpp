@@ -151,7 +151,7 @@ void DrawTabsFlat::DrawTab(const CBandPass& p, long i, bool A) const {
         dc.ForeColor(c.m_lClrActiveText);
         dc.FillRect(L, T, R, B, c.m_lClrActiveTab);
         if (m_bOutlined) {
-            dc.DrawLine(L, T, L, B + 5, kBtnShadow);
+            dc.DrawLine(L, T, L, B + p.Px(5), kBtnShadow);
             dc.DrawLine(L, T, R, T, kBtnShadow);
             dc.DrawLine(R - 1, T + 1, R - 1, B, kBtnShadow);
         } else {
@@ -160,22 +160,22 @@ void DrawTabsFlat::DrawTab(const CBandPass& p, long i, bool A) const {
             dc.DrawLine(R - 1, T + 1, R - 1, B, kAppWorkspace);
         }
         if (p.bShowFocusRect) {
-            const RECT rcFocus = {L + 3, T + 3, R - 3, B - 2};
+            const RECT rcFocus = {L + p.Px(3), T + p.Px(3), R - p.Px(3), B - p.Px(2)};
             DrawFocusRect(dc.hDc(), &rcFocus);
         }
     } else {
         dc.ForeColor(c.m_lClrInactiveText);
-        dc.DrawLine(R, T + 2, R, B - 2, c.m_lClrSeparator);
+        dc.DrawLine(R, T + p.Px(2), R, B - p.Px(2), c.m_lClrSeparator);
     }
 }
 
 void DrawTabsFlat::DrawButtonArea(const CBandPass& p) const {
-    const int32_t W = p.W, S = p.S;
+    const int32_t W = p.W, S = p.S, w = p.Px(47);
     const CColorSlots& c = p.uSlots;
     CMemoryDC& dc = p.oMemDC;
-    dc.FillRect(W - 47, 1, W, S - 2, c.m_lClrBack);
+    dc.FillRect(W - w, 1, W, S - 2, c.m_lClrBack);
     dc.DrawLine(W - 1, 1, W - 1, S - 2, c.m_lClrBorder);
-    dc.DrawLine(W - 47, S - 3, W - 2, S - 3, c.m_lClrHighlight);
+    dc.DrawLine(W - w, S - 3, W - 2, S - 3, c.m_lClrHighlight);
     dc.FillRect(W - 2, 1, W - 1, S - 2, c.m_lClrFace);
     dc.ForeColor(c.m_lClrGlyph);
 }

@@ -76,13 +76,13 @@ void DrawRaisedActiveTab(CMemoryDC& dc, const RECT& r, int32_t lActiveTab) {
 }
 
 // An inactive tab; the one right after the active tab has no left edge,
-// since the widened active tab overlaps it.
-void DrawRaisedInactiveTab(CMemoryDC& dc, const RECT& r, bool bAfterActive) {
+// since the active tab, lWiden wider each side, overlaps it.
+void DrawRaisedInactiveTab(CMemoryDC& dc, const RECT& r, bool bAfterActive, int32_t lWiden) {
     const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
     if (bAfterActive) {
-        dc.FillRect(L + 2, T + 2, R, B - 1, kBtnFace);
-        dc.DrawLine(L + 2, T + 1, R - 1, T + 1, kBtnFace);
-        dc.DrawLine(L + 2, T, R - 2, T, kBtnHighlight);
+        dc.FillRect(L + lWiden, T + 2, R, B - 1, kBtnFace);
+        dc.DrawLine(L + lWiden, T + 1, R - 1, T + 1, kBtnFace);
+        dc.DrawLine(L + lWiden, T, R - 2, T, kBtnHighlight);
     } else {
         dc.FillRect(L, T + 2, R, B - 1, kBtnFace);
         dc.DrawLine(L + 1, T + 1, R - 1, T + 1, kBtnFace);
@@ -174,20 +174,21 @@ void DrawTabsRaised::DrawTab(const CBandPass& p, long i, bool A) const {
         // The layout holds the active tab widened by lActiveWiden.
         DrawRaisedActiveTab(p.oTabDC, p.oLayout.TabRect(i), p.uSlots.m_lClrActiveTab);
     } else {
-        DrawRaisedInactiveTab(p.oTabDC, p.oLayout.TabRect(i), i == p.lActive + 1);
+        DrawRaisedInactiveTab(p.oTabDC, p.oLayout.TabRect(i), i == p.lActive + 1, p.Px(2));
     }
     p.oTabDC.ForeColor(RaisedInk(A ? p.uSlots.m_lClrActiveTab : kBtnFace, kTextContrast));
     if (A && p.bShowFocusRect) {
         const RECT& r = p.oLayout.TabRect(i);
-        const RECT rcFocus = {r.left + 4, r.top + 2, r.right - 5, r.bottom - 3};
+        const RECT rcFocus = {r.left + p.Px(4), r.top + p.Px(2), r.right - p.Px(5),
+                               r.bottom - p.Px(3)};
         DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
     }
 }
 
 void DrawTabsRaised::DrawButtonArea(const CBandPass& p) const {
-    const int32_t W = p.W, S = p.S;
-    p.oMemDC.FillRect(W - 47, 1, W, S - 2, p.uSlots.m_lClrBack);
-    p.oMemDC.DrawLine(W - 47, S - 3, W, S - 3, kBtnHighlight);
+    const int32_t W = p.W, S = p.S, w = p.Px(47);
+    p.oMemDC.FillRect(W - w, 1, W, S - 2, p.uSlots.m_lClrBack);
+    p.oMemDC.DrawLine(W - w, S - 3, W, S - 3, kBtnHighlight);
     p.oMemDC.ForeColor(p.uSlots.m_lClrGlyph);
 }
 

@@ -79,17 +79,18 @@ void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
     const RECT r = p.oLayout.TabRect(i);
     const bool bSlanted = A || i == 1;
     if (bSlanted) {
-        DrawSlantedLines(p.oTabDC, r, A ? ActiveOutline() : kBtnShadow,
+        DrawSlantedLines(p.oTabDC, p.uScale, r, A ? ActiveOutline() : kBtnShadow,
                          A ? kBtnHighlight : kBtnFace, A ? kBtnHighlight : kBtnShadow);
     } else {
-        DrawPlainLines(p.oTabDC, r);
+        DrawPlainLines(p.oTabDC, p.uScale, r);
     }
     // The active tab is white, the others run from white to the button face.
     const CInkOnFace c = ReadableTabColors({kWindowText, kWhite, A ? kWhite : kBtnFace}, A);
-    PaintTabBody(p.oTabDC, r, bSlanted, TabFace(c));
+    PaintTabBody(p.oTabDC, p.uScale, r, bSlanted, TabFace(c));
     p.oTabDC.ForeColor(c.lInk);
     if (A && p.bShowFocusRect && p.bFrameActive) {
-        const RECT rcFocus = {r.left + 3, r.top + 3, r.right - 4, r.bottom - 2};
+        const RECT rcFocus = {r.left + p.Px(3), r.top + p.Px(3), r.right - p.Px(4),
+                               r.bottom - p.Px(2)};
         DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
     }
 }
@@ -98,7 +99,7 @@ void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
 // button shadow with high contrast on). The close glyph is drawn in the
 // surface's text colour.
 void DrawTabsSlanted::DrawButtonArea(const CBandPass& p) const {
-    DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, kFace);
+    DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, p.Px(47), kFace);
     p.oMemDC.ForeColor(GlyphColor(p.uSlots));
     p.oMemDC.DrawLine(0, 0, p.W, 0, SystemHighContrast() ? kBtnShadow : p.uSlots.m_lClrBorder);
 }

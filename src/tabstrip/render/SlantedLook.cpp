@@ -93,52 +93,63 @@ void DrawSlantedRowBackground(CMemoryDC& oTabDC, int32_t S, int32_t lMiddle,
     oTabDC.DrawLine(0, S - 1, Wt, S - 1, kBtnShadow);
 }
 
-void DrawSlantedLines(CMemoryDC& dc, const RECT& r, int32_t lOutline, int32_t lInner,
-                      int32_t lUnderLine) {
+// The shapes as drawn at 96 dpi, scaled: the slant runs from 15 columns left
+// of the tab's left edge up to 2 columns right of it, the top corner ends 6
+// columns in. The lines themselves (the outline, the inner line one pixel
+// inside it, the line under the row) stay one pixel apart.
+void DrawSlantedLines(CMemoryDC& dc, const DpiScale& u, const RECT& r, int32_t lOutline,
+                      int32_t lInner, int32_t lUnderLine) {
     const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
-    dc.SetPixel(L - 15, B - 2, ToRGB(lOutline));
-    dc.DrawLine(L - 14, B - 2, L + 2, T + 2, lOutline);
-    dc.DrawLine(L + 2, T + 2, L + 6, T + 1, lOutline);
-    dc.DrawLine(L + 6, T, R - 2, T, lOutline);
+    const int32_t lFoot = L - u.Scale(15), lShoulder = L + u.Scale(2), lCorner = L + u.Scale(6);
+    dc.SetPixel(lFoot, B - 2, ToRGB(lOutline));
+    dc.DrawLine(lFoot + 1, B - 2, lShoulder, T + 2, lOutline);
+    dc.DrawLine(lShoulder, T + 2, lCorner, T + 1, lOutline);
+    dc.DrawLine(lCorner, T, R - 2, T, lOutline);
     dc.SetPixel(R - 2, T + 1, ToRGB(lOutline));
     dc.DrawLine(R - 1, T + 2, R - 1, B, lOutline);
 
-    dc.DrawLine(L - 13, B - 2, L + 2, T + 3, lInner);
-    dc.DrawLine(L + 2, T + 3, L + 6, T + 2, lInner);
-    dc.DrawLine(L + 6, T + 1, R - 2, T + 1, lInner);
+    dc.DrawLine(lFoot + 2, B - 2, lShoulder, T + 3, lInner);
+    dc.DrawLine(lShoulder, T + 3, lCorner, T + 2, lInner);
+    dc.DrawLine(lCorner, T + 1, R - 2, T + 1, lInner);
     dc.DrawLine(R - 2, T + 2, R - 2, B, lInner);
 
-    dc.DrawLine(L - 15, B - 1, R, B - 1, lUnderLine);
+    dc.DrawLine(lFoot, B - 1, R, B - 1, lUnderLine);
 }
 
-void DrawPlainLines(CMemoryDC& dc, const RECT& r) {
+void DrawPlainLines(CMemoryDC& dc, const DpiScale& u, const RECT& r) {
     const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
-    dc.SetPixel(L + 1, T + 3, ToRGB(kBtnShadow));
-    dc.DrawLine(L + 2, T + 2, L + 6, T + 1, kBtnShadow);
-    dc.DrawLine(L + 6, T, R - 2, T, kBtnShadow);
+    const int32_t lShoulder = L + u.Scale(2), lCorner = L + u.Scale(6);
+    dc.SetPixel(lShoulder - 1, T + 3, ToRGB(kBtnShadow));
+    dc.DrawLine(lShoulder, T + 2, lCorner, T + 1, kBtnShadow);
+    dc.DrawLine(lCorner, T, R - 2, T, kBtnShadow);
     dc.SetPixel(R - 2, T + 1, ToRGB(kBtnShadow));
     dc.DrawLine(R - 1, T + 2, R - 1, B, kBtnShadow);
 
-    dc.DrawLine(L + 2, T + 3, L + 6, T + 2, kBtnFace);
-    dc.DrawLine(L + 6, T + 1, R - 2, T + 1, kBtnFace);
+    dc.DrawLine(lShoulder, T + 3, lCorner, T + 2, kBtnFace);
+    dc.DrawLine(lCorner, T + 1, R - 2, T + 1, kBtnFace);
     dc.DrawLine(R - 2, T + 2, R - 2, B, kBtnFace);
 }
 
-void PaintTabBody(CMemoryDC& dc, const RECT& r, bool bSlanted, const SlantedFace& face) {
+// The body inside the lines: the slanted shape's foot 3 columns in from the
+// outline's, its shoulder and corner one and two columns in.
+void PaintTabBody(CMemoryDC& dc, const DpiScale& u, const RECT& r, bool bSlanted,
+                  const SlantedFace& face) {
     const LONG L = r.left, T = r.top, R = r.right, B = r.bottom;
-    const POINT slanted[5] = {{L - 12, B - 2}, {L + 3, T + 3}, {L + 8, T + 1}, {R - 2, T + 2},
-                              {R - 3, B - 1}};
-    const POINT plain[5] = {{L + 1, B - 1}, {L + 1, T + 4}, {L + 8, T + 1}, {R - 2, T + 2},
+    const LONG lFoot = L - u.Scale(15), lShoulder = L + u.Scale(2), lCorner = L + u.Scale(6);
+    const POINT slanted[5] = {{lFoot + 3, B - 2}, {lShoulder + 1, T + 3}, {lCorner + 2, T + 1},
+                              {R - 2, T + 2}, {R - 3, B - 1}};
+    const POINT plain[5] = {{L + 1, B - 1}, {L + 1, T + 4}, {lCorner + 2, T + 1}, {R - 2, T + 2},
                             {R - 3, B - 1}};
     CPolygonClip clip(dc.hDc(), bSlanted ? slanted : plain, 5);
     const RECT& box = clip.Box();
     PaintFace(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, face);
 }
 
-void DrawSlantedButtonArea(CMemoryDC& dc, const RECT& rc, int32_t S, const SlantedFace& face) {
-    const int32_t W = rc.right;
-    dc.DrawGradient(W - 47, 0, 47, S - 2, ToRGB(face.lBottom), ToRGB(face.lTop), 1);
-    dc.DrawLine(W - 47, S - 3, W, S - 3, kBtnShadow);
+void DrawSlantedButtonArea(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lAreaWidth,
+                           const SlantedFace& face) {
+    const int32_t W = rc.right, w = lAreaWidth;
+    dc.DrawGradient(W - w, 0, w, S - 2, ToRGB(face.lBottom), ToRGB(face.lTop), 1);
+    dc.DrawLine(W - w, S - 3, W, S - 3, kBtnShadow);
 }
 
 // The look's fill, a blend of the highlight and window colours, or, where the

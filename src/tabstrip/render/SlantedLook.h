@@ -5,6 +5,7 @@
 #pragma once
 
 #include "CMemoryDC.h"
+#include "Dpi.h"
 #include "ColorContrast.h"
 
 #include <windows.h>
@@ -45,18 +46,19 @@ void DrawSlantedRowBackground(CMemoryDC& oTabDC, int32_t S, int32_t lMiddle,
 
 // The lines of the slanted shape (first or active tab): outline, inner line
 // and the line under the tab.
-void DrawSlantedLines(CMemoryDC& dc, const RECT& r, int32_t lOutline, int32_t lInner,
+void DrawSlantedLines(CMemoryDC& dc, const DpiScale& u, const RECT& r, int32_t lOutline, int32_t lInner,
                       int32_t lUnderLine);
 
 // The lines of the plain shape (any other tab).
-void DrawPlainLines(CMemoryDC& dc, const RECT& r);
+void DrawPlainLines(CMemoryDC& dc, const DpiScale& u, const RECT& r);
 
 // The body of a tab over the bounding box of its shape, clipped to the
 // shape: a plain fill of face.lTop when the face is not a gradient.
-void PaintTabBody(CMemoryDC& dc, const RECT& r, bool bSlanted, const SlantedFace& face);
+void PaintTabBody(CMemoryDC& dc, const DpiScale& u, const RECT& r, bool bSlanted, const SlantedFace& face);
 
 // The button area behind the three buttons.
-void DrawSlantedButtonArea(CMemoryDC& dc, const RECT& rc, int32_t S, const SlantedFace& face);
+void DrawSlantedButtonArea(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lAreaWidth,
+                           const SlantedFace& face);
 
 // The hot look of a button (the same whether or not it is pressed); for the
 // close button it also sets the glyph's text colour. The fill stands off the

@@ -1,0 +1,23 @@
+// The looks' numbers at a display scale: each length, written at 96 dpi,
+// through the one scaling rule.
+//
+// Two kinds of number are not lengths but lines, which stay one pixel wide
+// at every scale, and they stay as they are: the band's edge rows and
+// columns (lRowInset, lRowLess, lBandLess) count the lines of the MDI
+// client's three-pixel frame, which the system keeps three pixels at every
+// DPI, and neighbouring tabs share the column of one line (lShared).
+#include "CBandLook.h"
+
+namespace render {
+
+CBandLook::CNumbers CBandLook::CNumbers::Scaled(const DpiScale& u) const {
+    CNumbers n = *this;
+    for (int32_t* pLength :
+         {&n.lFirstLeft, &n.lCloseInset, &n.lButtonsWidth, &n.lActiveWiden, &n.lTabTop,
+          &n.lTabBottomLess, &n.lCaptionRoom, &n.lIconRoom, &n.lIconLeft, &n.lIconTop, &n.lRowSlack, &n.lButtonTop, &n.lButtonWidth,
+          &n.lButtonHeight, &n.lScrollEdge, &n.lScrollMargin, &n.lScrollStep, &n.lDragMargin})
+        *pLength = u.Scale(*pLength);
+    return n;
+}
+
+}  // namespace render
