@@ -145,7 +145,6 @@ private:
     // --- subclass handlers ---
     void OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnFrameActivate(int32_t wParam);
-    void OnClientPosChanged(int32_t lParam);
     void OnSysColorChange();
     void OnSettingChange(int32_t wParam);
     void CallClientOrigWndProc(int32_t* lReturn, int32_t uMsg, int32_t wParam, int32_t lParam);

@@ -37,10 +37,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
         switch (*uMsg) {
             case WM_ACTIVATE: OnFrameActivate(*wParam); break;
             case WM_WINDOWPOSCHANGING: Redraw(m_hMDIClient); break;
-            case WM_WINDOWPOSCHANGED:
-                OnClientPosChanged(*lParam);
-                Redraw(m_hMDIClient);
-                break;
+            case WM_WINDOWPOSCHANGED: Redraw(m_hMDIClient); break;
             case WM_NCCALCSIZE: OnNcCalcSize(bHandled, lReturn, *wParam, *lParam); break;
             case WM_GETOBJECT: OnGetObject(bHandled, lReturn, *wParam, *lParam); break;
             case WM_MDICREATE: BeginPageCreation(); break;
@@ -75,7 +72,6 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
             case WM_NCPAINT:
                 // The frame's message, handed to the MDI client's previous procedure.
                 CallClientOrigWndProc(lReturn, WM_NCPAINT, wParam, lParam);
-                m_oPainter.WantBorder();
                 Redraw(m_hMDIClient);
                 break;
             case WM_GETICON:
@@ -113,14 +109,6 @@ void zrMDITabs::OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t w
     std::memcpy(pParams, &ncp, sizeof(ncp));
     *bHandled = VARIANT_TRUE;
     *lReturn = WVR_VALIDRECTS;
-}
-
-// The client moved, or its frame changed: the border is drawn again (a new
-// size alone is seen by the pass itself).
-void zrMDITabs::OnClientPosChanged(int32_t lParam) {
-    const auto* pPos = reinterpret_cast<const WINDOWPOS*>(static_cast<intptr_t>(lParam));
-    if (!pPos || !(pPos->flags & SWP_NOMOVE) || (pPos->flags & SWP_FRAMECHANGED))
-        m_oPainter.WantBorder();
 }
 
 void zrMDITabs::OnFrameActivate(int32_t wParam) {

@@ -1,11 +1,9 @@
 // The border down the MDI client window's sides and along its bottom is
-// drawn on the window itself, where nothing else paints. A pass draws it
-// when the window's frame needs it: the frame was painted, the window moved
-// or changed size, the colours were set (a style, the system's colours), or
-// what the border is drawn in changed (the middle colour of the slanted
-// styles follows the active tab). Any other pass leaves it as it is. A mark
-// put on the border shows whether a pass drew it; where it did, the border
-// has the look's colours.
+// drawn on the window itself by every pass: whatever painted over it since
+// (the system paints the client's frame at times no message of the band's
+// lists tells of), the next pass puts it back, in the look's colours of that
+// pass (the middle colour of the slanted styles follows the active tab). A
+// mark put on the border shows that a pass drew it again.
 #include "RenderExpect.h"
 
 #include <functional>
@@ -72,7 +70,7 @@ void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.sWhat; }
 
 class BorderCaseTest : public BorderTest, public ::testing::WithParamInterface<BorderCase> {};
 
-TEST_P(BorderCaseTest, DrawnOnlyWhenTheFrameNeedsIt) {
+TEST_P(BorderCaseTest, DrawnAgainByEveryPass) {
     const BorderCase& c = GetParam();
     Open(c.lStyle);
     Mark();
@@ -93,27 +91,27 @@ TEST_P(BorderCaseTest, DrawnOnlyWhenTheFrameNeedsIt) {
 INSTANTIATE_TEST_SUITE_P(
     Passes, BorderCaseTest,
     ::testing::Values(
-        BorderCase{"a pass with nothing changed", 4, [](BorderTest& t) { t.Draw(); }, false},
+        BorderCase{"a pass with nothing changed", 4, [](BorderTest& t) { t.Draw(); }, true},
         BorderCase{"a scroll of the row", 4,
                    [](BorderTest& t) {
                        Access::Scroll(*t.m_tabs.Get()) = 0;
                        t.Draw();
                    },
-                   false},
+                   true},
         BorderCase{"a lit button", 4,
                    [](BorderTest& t) {
                        t.MouseAt(Access::CloseRect(*t.m_tabs.Get()), WM_MOUSEMOVE);
                        t.MouseOffBand(WM_MOUSEMOVE);
                    },
-                   false},
+                   true},
         BorderCase{"another active page in style 4", 4,
-                   [](BorderTest& t) { t.Activate(t.m_hChildren[0]); }, false},
+                   [](BorderTest& t) { t.Activate(t.m_hChildren[0]); }, true},
         BorderCase{"a caption changed", 4,
                    [](BorderTest& t) {
                        SetWindowTextW(t.m_hChildren[1], L"Renamed");
                        PumpMessages(30);
                    },
-                   false},
+                   true},
         BorderCase{"the frame's non-client area painted", 4,
                    [](BorderTest& t) {
                        RedrawWindow(t.m_hFrame, nullptr, nullptr,
