@@ -36,7 +36,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
         }
         switch (*uMsg) {
             case WM_ACTIVATE: OnFrameActivate(*wParam); break;
-            case WM_WINDOWPOSCHANGING: Redraw(m_hMDIClient); break;
+            case WM_WINDOWPOSCHANGING:
             case WM_WINDOWPOSCHANGED: Redraw(m_hMDIClient); break;
             case WM_NCCALCSIZE: OnNcCalcSize(bHandled, lReturn, *wParam, *lParam); break;
             case WM_GETOBJECT: OnGetObject(bHandled, lReturn, *wParam, *lParam); break;

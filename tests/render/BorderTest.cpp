@@ -63,7 +63,6 @@ struct BorderCase {
     const char* sWhat;
     int32_t lStyle;
     std::function<void(BorderTest&)> act;  // ends with the band drawn
-    bool bDrawn;
 };
 
 void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.sWhat; }
@@ -82,8 +81,7 @@ TEST_P(BorderCaseTest, DrawnAgainByEveryPass) {
     const COLORREF M = Access::StyleValue(*m_tabs.Get()) == 3 ? Own(hActive) : Sys(COLOR_BTNHIGHLIGHT);
     const std::vector<COLORREF> border = SlantedBorder(M);
     for (size_t i = 0; i < spots.size(); ++i) {
-        const COLORREF want = c.bDrawn ? border[i] : kMark;
-        EXPECT_PX(WinPx(spots[i].x, spots[i].y), want) << c.sWhat << ", at " << spots[i].x << ","
+        EXPECT_PX(WinPx(spots[i].x, spots[i].y), border[i]) << c.sWhat << ", at " << spots[i].x << ","
                                                        << spots[i].y;
     }
 }
@@ -91,48 +89,42 @@ TEST_P(BorderCaseTest, DrawnAgainByEveryPass) {
 INSTANTIATE_TEST_SUITE_P(
     Passes, BorderCaseTest,
     ::testing::Values(
-        BorderCase{"a pass with nothing changed", 4, [](BorderTest& t) { t.Draw(); }, true},
+        BorderCase{"a pass with nothing changed", 4, [](BorderTest& t) { t.Draw(); }},
         BorderCase{"a scroll of the row", 4,
                    [](BorderTest& t) {
                        Access::Scroll(*t.m_tabs.Get()) = 0;
                        t.Draw();
-                   },
-                   true},
+                   }},
         BorderCase{"a lit button", 4,
                    [](BorderTest& t) {
                        t.MouseAt(Access::CloseRect(*t.m_tabs.Get()), WM_MOUSEMOVE);
                        t.MouseOffBand(WM_MOUSEMOVE);
-                   },
-                   true},
+                   }},
         BorderCase{"another active page in style 4", 4,
-                   [](BorderTest& t) { t.Activate(t.m_hChildren[0]); }, true},
+                   [](BorderTest& t) { t.Activate(t.m_hChildren[0]); }},
         BorderCase{"a caption changed", 4,
                    [](BorderTest& t) {
                        SetWindowTextW(t.m_hChildren[1], L"Renamed");
                        PumpMessages(30);
-                   },
-                   true},
+                   }},
         BorderCase{"the frame's non-client area painted", 4,
                    [](BorderTest& t) {
                        RedrawWindow(t.m_hFrame, nullptr, nullptr,
                                     RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
-                   },
-                   true},
+                   }},
         BorderCase{"the window resized", 4,
                    [](BorderTest& t) {
                        SetWindowPos(t.m_hFrame, nullptr, 0, 0, 600, 320,
                                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-                   },
-                   true},
-        BorderCase{"the style set", 4, [](BorderTest& t) { t.m_tabs->Style(3); }, true},
+                   }},
+        BorderCase{"the style set", 4, [](BorderTest& t) { t.m_tabs->Style(3); }},
         BorderCase{"the system's colours changed", 4,
                    [](BorderTest& t) {
                        SendMessageW(t.m_hClient, WM_SYSCOLORCHANGE, 0, 0);
                        t.Draw();
-                   },
-                   true},
+                   }},
         BorderCase{"another active page in style 3 (the middle colour follows it)", 3,
-                   [](BorderTest& t) { t.Activate(t.m_hChildren[0]); }, true}),
+                   [](BorderTest& t) { t.Activate(t.m_hChildren[0]); }}),
     [](const ::testing::TestParamInfo<BorderCase>& i) { return "Case" + std::to_string(i.index); });
 
 }  // namespace
