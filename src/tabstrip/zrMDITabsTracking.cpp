@@ -14,6 +14,13 @@ namespace {
 
 const int32_t kBorder = 3;  // left, right and bottom non-client border
 
+// The client moved, or its frame changed (a new size alone is seen by the
+// pass itself).
+bool MovedOrFrameChanged(int32_t lParam) {
+    const auto* pPos = reinterpret_cast<const WINDOWPOS*>(static_cast<intptr_t>(lParam));
+    return !pPos || !(pPos->flags & SWP_NOMOVE) || (pPos->flags & SWP_FRAMECHANGED);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -36,8 +43,11 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
         }
         switch (*uMsg) {
             case WM_ACTIVATE: OnFrameActivate(*wParam); break;
-            case WM_WINDOWPOSCHANGING:
-            case WM_WINDOWPOSCHANGED: Redraw(m_hMDIClient); break;
+            case WM_WINDOWPOSCHANGING: Redraw(m_hMDIClient); break;
+            case WM_WINDOWPOSCHANGED:
+                if (MovedOrFrameChanged(*lParam)) m_oPainter.WantBorder();
+                Redraw(m_hMDIClient);
+                break;
             case WM_NCCALCSIZE: OnNcCalcSize(bHandled, lReturn, *wParam, *lParam); break;
             case WM_GETOBJECT: OnGetObject(bHandled, lReturn, *wParam, *lParam); break;
             case WM_MDICREATE: BeginPageCreation(); break;
@@ -72,6 +82,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
             case WM_NCPAINT:
                 // The frame's message, handed to the MDI client's previous procedure.
                 CallClientOrigWndProc(lReturn, WM_NCPAINT, wParam, lParam);
+                m_oPainter.WantBorder();
                 Redraw(m_hMDIClient);
                 break;
             case WM_GETICON:

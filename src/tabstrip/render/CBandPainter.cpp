@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -94,8 +95,8 @@ void CBandPainter::LayOut(CPass& p, const CBandView& v) {
     oLook.BeginPass(p.m_p);
     // 4. The window surface the size of the window.
     SizeWindowSurface(p.m_p.rc);
-    // 5. The border and the band.
-    oLook.DrawBorder(p.m_p);
+    // 5. The border when the window's frame needs it, and the band.
+    if (BorderNeeded(p, v)) oLook.DrawBorder(p.m_p);
     oLook.DrawBand(p.m_p);
     // 6. No tabs: the empty band, and the layout stays as it was.
     if (v.oTabs.Count() == 0) {
@@ -219,6 +220,36 @@ void CBandPainter::CreateDefaultPicture() {
 void CBandPainter::SizeWindowSurface(const RECT& rc) {
     m_oMemDC->Width(rc.right);
     m_oMemDC->Height(rc.bottom + 1);
+}
+
+// The border is drawn on the window itself: it stays as the last pass drew
+// it until the window's frame is painted, moved or sized (m_bBorderWanted),
+// or until what it is drawn from changes (the look, the window's size, the
+// look's colour for the pass, the slots). While the window is not shown
+// (its redraw off) a border drawn does not reach the screen, and it is
+// still wanted afterwards.
+// A shown scroll bar of the window's own lies where the border is (the
+// client area leaves no room for it), and the system draws it again
+// whenever its range or position is set, with no message: the MDI client
+// sets them as its pages are made, moved or sized. While the window shows
+// one, every pass draws the border.
+bool CBandPainter::BorderNeeded(const CPass& p, const CBandView& v) {
+    CBorderDrawn now = {};
+    now.pLook = &p.m_oLook;
+    now.W = p.m_p.W;
+    now.H = p.m_p.H;
+    now.lMiddle = p.m_p.lMiddle;
+    now.uSlots = p.m_p.uSlots;
+    if (!m_bBorderWanted && !ShowsScrollBar(v.hWnd) &&
+        std::memcmp(&now, &m_uBorderDrawn, sizeof(now)) == 0)
+        return false;
+    m_uBorderDrawn = now;
+    m_bBorderWanted = IsWindowVisible(v.hWnd) == FALSE;
+    return true;
+}
+
+bool CBandPainter::ShowsScrollBar(HWND hWnd) {
+    return (GetWindowLongW(hWnd, GWL_STYLE) & (WS_VSCROLL | WS_HSCROLL)) != 0;
 }
 
 void CBandPainter::LayoutTabs(CPass& p, const CBandView& v) {

@@ -108,12 +108,19 @@ public:
     // --- the band's colours ---
     CColorSlots& Slots() { return m_uSlots; }
     int32_t (&Colors())[8] { return m_lColors; }
-    void SetStyleColors(const CBandLook& oLook) { oLook.SetStyleColors(m_uSlots); }
+    // The colours the border is drawn in may be others afterwards.
+    void SetStyleColors(const CBandLook& oLook) {
+        m_bBorderWanted = true;
+        oLook.SetStyleColors(m_uSlots);
+    }
     // The colour ColorChanged passes when pass p found another active tab:
     // the slot or table entry itself.
     int32_t& ActiveTabColor(const CPass& p) const { return p.m_oLook.ActiveTabColor(p.m_p); }
 
     // --- the pass ---
+    // The window's frame was painted, moved or changed: the next pass draws
+    // the border again, whatever it was drawn from.
+    void WantBorder() { m_bBorderWanted = true; }
     // Steps 1 to 7: the look's colours for the pass, the window surface, the
     // border and the band; without tabs the empty band is composed and the
     // pass is done; otherwise the tabs are laid out, each caption read once.
@@ -142,6 +149,9 @@ private:
     // The steps of the pass.
     void SizeWindowSurface(const RECT& rc);
     // True when pass p must draw the border on the window v.hWnd.
+    bool BorderNeeded(const CPass& p, const CBandView& v);
+    // The window shows a vertical or horizontal scroll bar of its own.
+    static bool ShowsScrollBar(HWND hWnd);
     void LayoutTabs(CPass& p, const CBandView& v);
     void SizeTabSurface(const CPass& p);
     bool IsTabVisible(const CPass& p, long lTab) const;
@@ -167,6 +177,17 @@ private:
     // tab colour table.
     CColorSlots m_uSlots;
     int32_t m_lColors[8] = {};
+    // What the border on the window was last drawn from, and whether the
+    // window's frame needs it drawn again whatever that was.
+    struct CBorderDrawn {
+        const CBandLook* pLook;
+        int32_t W;
+        int32_t H;
+        int32_t lMiddle;
+        CColorSlots uSlots;
+    };
+    CBorderDrawn m_uBorderDrawn = {};
+    bool m_bBorderWanted = true;
     // The default tab picture (a 15 x 13, 24-bit bitmap).
     Microsoft::WRL::ComPtr<IPictureDisp> m_picDefault;
 };
