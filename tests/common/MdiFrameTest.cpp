@@ -88,6 +88,11 @@ void MdiFrameTest::Activate(HWND hChild) {
     PumpMessages();
 }
 
+void MdiFrameTest::ActivateAsAClickDoes(HWND hChild) {
+    SetWindowPos(hChild, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ASSERT_EQ(ActiveChild(), hChild) << "the page was not activated";
+}
+
 void MdiFrameTest::SendFrameActivation(bool bActive) {
     SendMessageW(m_hFrame, WM_ACTIVATE, bActive ? WA_ACTIVE : WA_INACTIVE, 0);
     PumpMessages();

@@ -52,6 +52,11 @@ protected:
     static std::wstring CaptionOf(int i);  // "Customer account 1 of the region"
     // Activation as the menu or the system does it.
     void Activate(HWND hChild);
+    // Activation as a click on the page does: the page brought to the top,
+    // which the system tells the pages (WM_CHILDACTIVATE, WM_MDIACTIVATE)
+    // and not the MDI client. Nothing is pumped: the band's draw that the
+    // page's activation asks for is still posted.
+    void ActivateAsAClickDoes(HWND hChild);
     HWND ActivePage() const { return ActiveChild(); }
 
     // --- real input ---

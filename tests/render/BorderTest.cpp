@@ -25,10 +25,12 @@ public:
     std::vector<HWND> m_hChildren;
 
 protected:
-    void Open(int32_t lStyle) {
+    // Three pages, and as many more as asked for, the third one active.
+    void Open(int32_t lStyle, int nMorePages) {
         CreateFrame(640, 300);
         LoadControl(lStyle);
         for (const wchar_t* s : {L"First", L"Second", L"Third"}) m_hChildren.push_back(NewChild(s));
+        for (int i = 1; i <= nMorePages; ++i) m_hChildren.push_back(NewChild(L"More " + std::to_wstring(i)));
         Activate(m_hChildren[2]);
         Draw();
     }
@@ -63,6 +65,7 @@ struct BorderCase {
     const char* sWhat;
     int32_t lStyle;
     std::function<void(BorderTest&)> act;  // ends with the band drawn
+    int nMorePages = 0;                     // pages beyond the three
 };
 
 void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.sWhat; }
@@ -71,7 +74,7 @@ class BorderCaseTest : public BorderTest, public ::testing::WithParamInterface<B
 
 TEST_P(BorderCaseTest, DrawnAgainByEveryPass) {
     const BorderCase& c = GetParam();
-    Open(c.lStyle);
+    Open(c.lStyle, c.nMorePages);
     Mark();
     c.act(*this);
     PumpMessages();
@@ -92,9 +95,16 @@ INSTANTIATE_TEST_SUITE_P(
         BorderCase{"a pass with nothing changed", 4, [](BorderTest& t) { t.Draw(); }},
         BorderCase{"a scroll of the row", 4,
                    [](BorderTest& t) {
-                       Access::Scroll(*t.m_tabs.Get()) = 0;
-                       t.Draw();
-                   }},
+                       // A click on the right arrow: one step, drawn by its pass.
+                       const CBandLayout& layout = Access::Layout(*t.m_tabs.Get());
+                       const int32_t lBefore = layout.Scroll();
+                       const RECT rcRight = layout.ScrollRightRect();
+                       t.MouseAt(rcRight, WM_MOUSEMOVE);
+                       t.MouseAt(rcRight, WM_LBUTTONDOWN);
+                       t.MouseAt(rcRight, WM_LBUTTONUP);
+                       ASSERT_EQ(layout.Scroll(), lBefore + 33);
+                   },
+                   12},
         BorderCase{"a lit button", 4,
                    [](BorderTest& t) {
                        t.MouseAt(Access::CloseRect(*t.m_tabs.Get()), WM_MOUSEMOVE);
