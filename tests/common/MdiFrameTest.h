@@ -107,9 +107,10 @@ protected:
     // Width of a caption in the control's font (Tahoma 8.25 pt), measured
     // on a DC of our own.
     int CaptionWidth(const std::wstring& sCaption, bool bBold);
-    // A layout like one a draw leaves: tab rectangles given in tab-row
-    // coordinates and the buttons at the right end.
-    void SetLayout(const std::vector<RECT>& rcTabs);
+    // A caption of at most ten characters (a tab shows no more) that is
+    // lWidth pixels wide in that font, bold or not; a failure when the
+    // font's characters make none.
+    std::wstring CaptionOfWidth(int lWidth, bool bBold);
 
     std::vector<HWND> m_hPages;
 };

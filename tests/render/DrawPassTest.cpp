@@ -788,35 +788,7 @@ struct IntoViewRow {
     int32_t lScroll;
 };
 
-class ScrollIntoViewTest : public RenderTest, public ::testing::WithParamInterface<IntoViewRow> {
-protected:
-    // A caption of at most ten characters (the tab shows no more) that is
-    // lWidth pixels wide in the normal weight of the tabs' font.
-    std::wstring CaptionOfWidth(int lWidth) {
-        const std::wstring sChars = L"ilfrtjsaceoxbdhnpqugkvyzwmAEFLTBCDKNHORSUVXYMWQ";
-        std::vector<int> widths;
-        for (wchar_t c : sChars) widths.push_back(CaptionWidth(std::wstring(1, c), false));
-        // reach[n][w]: the last character of n characters w wide, or -1.
-        std::vector<std::vector<int>> reach(11, std::vector<int>(lWidth + 1, -1));
-        reach[0][0] = 0;
-        for (int n = 1; n <= 10; ++n)
-            for (int w = 0; w <= lWidth; ++w)
-                for (size_t k = 0; k < widths.size() && reach[n][w] < 0; ++k)
-                    if (widths[k] <= w && reach[n - 1][w - widths[k]] >= 0) reach[n][w] = static_cast<int>(k);
-        for (int n = 1; n <= 10; ++n) {
-            if (reach[n][lWidth] < 0) continue;
-            std::wstring s;
-            for (int m = n, w = lWidth; m > 0; --m) {
-                const int k = reach[m][w];
-                s += sChars[static_cast<size_t>(k)];
-                w -= widths[static_cast<size_t>(k)];
-            }
-            if (CaptionWidth(s, false) == lWidth) return s;
-        }
-        ADD_FAILURE() << "no caption of ten characters is " << lWidth << " pixels wide";
-        return L"";
-    }
-};
+class ScrollIntoViewTest : public RenderTest, public ::testing::WithParamInterface<IntoViewRow> {};
 
 TEST_P(ScrollIntoViewTest, OffsetOf30IsTheLastThatBecomesZero) {
     const IntoViewRow& row = GetParam();
@@ -829,7 +801,7 @@ TEST_P(ScrollIntoViewTest, OffsetOf30IsTheLastThatBecomesZero) {
     std::vector<HWND> hPages;
     for (long i = 1; i < row.lTab; ++i) {
         const int lWidth = lBefore / static_cast<int>(row.lTab - 1) + (i == 1 ? lBefore % (row.lTab - 1) : 0);
-        hPages.push_back(NewChild(CaptionOfWidth(lWidth)));
+        hPages.push_back(NewChild(CaptionOfWidth(lWidth, false)));
     }
     for (int i = static_cast<int>(row.lTab); i <= 14; ++i) hPages.push_back(NewChild(L"Tab " + std::to_wstring(i)));
     Activate(hPages.back());
