@@ -879,7 +879,9 @@ TEST_F(RenderTest, CaptionTopRoundsHalvesToEven) {
         ASSERT_EQ(S_OK, pFont->put_Size(cy));
         Draw();
         const RECT r = Tab(1);
-        const int32_t th = Access::TabDC(*m_tabs.Get()).TextHeight(L"HHHH");
+        SIZE szText = {};
+        GetTextExtentPoint32W(Access::TabDC(*m_tabs.Get()).hDc(), L"HHHH", 4, &szText);
+        const int32_t th = szText.cy;
         const double dTop = (r.bottom - r.top) / 2.0 - th / 2.0 + r.top;
         const int lEven = static_cast<int>(std::nearbyint(dTop));
         if (dTop != std::floor(dTop) && lEven != static_cast<int>(std::lround(dTop))) ++lHalves;
