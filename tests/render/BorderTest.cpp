@@ -23,6 +23,7 @@ public:
     using RenderTest::MouseAt;
     using RenderTest::MouseOffBand;
     std::vector<HWND> m_hChildren;
+    void Mark();
 
 protected:
     // Three pages, and as many more as asked for, the third one active.
@@ -43,13 +44,6 @@ protected:
         const int y = WindowHeight() / 2;
         return {{0, y}, {1, y}, {W() - 1, y}, {W() / 2, WindowHeight() - 1}};
     }
-    void Mark() {
-        HDC hdc = GetWindowDC(m_hClient);
-        for (const Spot& s : Spots()) SetPixel(hdc, s.x, s.y, kMark);
-        ReleaseDC(m_hClient, hdc);
-        GdiFlush();
-        for (const Spot& s : Spots()) ASSERT_PX(WinPx(s.x, s.y), kMark);
-    }
     // The colour-table entry of the tab of window h.
     COLORREF Own(HWND h) {
         const int32_t k = Access::ColorIndex(*m_tabs.Get()).Item(TabIndex(h));
@@ -60,6 +54,14 @@ protected:
         return {Sys(COLOR_BTNSHADOW), M, Sys(COLOR_BTNSHADOW), Sys(COLOR_BTNSHADOW)};
     }
 };
+
+void BorderTest::Mark() {
+    HDC hdc = GetWindowDC(m_hClient);
+    for (const Spot& s : Spots()) SetPixel(hdc, s.x, s.y, kMark);
+    ReleaseDC(m_hClient, hdc);
+    GdiFlush();
+    for (const Spot& s : Spots()) ASSERT_PX(WinPx(s.x, s.y), kMark);
+}
 
 struct BorderCase {
     const char* sWhat;
@@ -95,14 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
         BorderCase{"a pass with nothing changed", 4, [](BorderTest& t) { t.Draw(); }},
         BorderCase{"a scroll of the row", 4,
                    [](BorderTest& t) {
-                       // A click on the right arrow: one step, drawn by its pass.
+                       // The right arrow lit and held, then the mark put
+                       // back: the repeat's steps are each drawn by a pass
+                       // of their own, and nothing else draws meanwhile.
                        const CBandLayout& layout = Access::Layout(*t.m_tabs.Get());
-                       const int32_t lBefore = layout.Scroll();
                        const RECT rcRight = layout.ScrollRightRect();
                        t.MouseAt(rcRight, WM_MOUSEMOVE);
                        t.MouseAt(rcRight, WM_LBUTTONDOWN);
-                       t.MouseAt(rcRight, WM_LBUTTONUP);
-                       ASSERT_EQ(layout.Scroll(), lBefore + 33);
+                       const int32_t lPressed = layout.Scroll();
+                       t.Mark();
+                       PumpMessages(160);
+                       ASSERT_GT(layout.Scroll(), lPressed) << "the held arrow did not scroll the row";
                    },
                    12},
         BorderCase{"a lit button", 4,

@@ -272,6 +272,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClampScrollTest,
                                            ClampCase{100, 50, 50},   // still reaches v
                                            ClampCase{100, 100, 100}));
 
+// Every page closed at once: neither the clamp nor the empty band's pass
+// takes the offset back.
 TEST_F(MouseTest, ClampScrollWithoutTabsLeavesTheOffset) {
     LengthenRow(12);
     ScrollRowTo(77);
