@@ -75,12 +75,6 @@ struct zrMDITabsTestAccess {
     static void HitTest(T& o, int32_t& c, int32_t& t) { o.HitTest(c, t); }
     static bool CanScrollLeft(T& o) { return o.CanScrollLeft(); }
     static bool CanScrollRight(T& o) { return o.CanScrollRight(); }
-    static void ScrollLeft(T& o) { o.ScrollLeft(); }
-    static void ScrollRight(T& o) { o.ScrollRight(); }
-    static void ClampScroll(T& o) { o.ClampScroll(); }
-    static void ScrollIntoView(T& o, long i, const RECT& rc) {
-        o.m_oLayout.ScrollIntoView(i, rc.right, o.LookNumbers().Reach());
-    }
     static void ActivateTab(T& o, long p) { o.ActivateTab(p); }
     static void CloseActiveTab(T& o) { o.CloseActiveTab(); }
 
@@ -92,7 +86,6 @@ struct zrMDITabsTestAccess {
     static IPictureDisp* DefaultPicture(T& o) { return o.m_oPainter.DefaultPicture(); }
     static void Redraw(T& o) { o.Redraw(o.m_hMDIClient); }
     static void RedrawWindow(T& o, HWND h) { o.Redraw(h); }
-    static void SetStyleColors(T& o) { o.SetStyleColors(); }
     static Microsoft::WRL::ComPtr<IPictureDisp> GetTabIcon(T& o, HWND h) { return o.m_oPainter.TabIcon(h); }
 
     // The twelve colour slots, in a fixed order.
