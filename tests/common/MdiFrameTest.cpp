@@ -88,6 +88,11 @@ void MdiFrameTest::Activate(HWND hChild) {
     PumpMessages();
 }
 
+void MdiFrameTest::ActivateAsAClickDoes(HWND hChild) {
+    SetWindowPos(hChild, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ASSERT_EQ(ActiveChild(), hChild) << "the page was not activated";
+}
+
 void MdiFrameTest::SendFrameActivation(bool bActive) {
     SendMessageW(m_hFrame, WM_ACTIVATE, bActive ? WA_ACTIVE : WA_INACTIVE, 0);
     PumpMessages();
@@ -197,13 +202,29 @@ int MdiFrameTest::CaptionWidth(const std::wstring& sCaption, bool bBold) {
     return sz.cx;
 }
 
-void MdiFrameTest::SetLayout(const std::vector<RECT>& rcTabs) {
-    Access::TabRects(*m_tabs.Get()) = rcTabs;
-    const int lW = W();
-    Access::CloseRect(*m_tabs.Get()) = Rc(lW - 17, 5, lW - 3, 20);
-    Access::ScrollRightRect(*m_tabs.Get()) = Rc(lW - 31, 5, lW - 17, 20);
-    Access::ScrollLeftRect(*m_tabs.Get()) = Rc(lW - 45, 5, lW - 31, 20);
-    Access::ButtonsWidth(*m_tabs.Get()) = 47;
+std::wstring MdiFrameTest::CaptionOfWidth(int lWidth, bool bBold) {
+    const std::wstring sChars = L"ilfrtjsaceoxbdhnpqugkvyzwmAEFLTBCDKNHORSUVXYMWQ";
+    std::vector<int> widths;
+    for (wchar_t c : sChars) widths.push_back(CaptionWidth(std::wstring(1, c), bBold));
+    // reach[n][w]: a last character of n characters w wide, or -1.
+    std::vector<std::vector<int>> reach(11, std::vector<int>(static_cast<size_t>(lWidth) + 1, -1));
+    reach[0][0] = 0;
+    for (int n = 1; n <= 10; ++n)
+        for (int w = 0; w <= lWidth; ++w)
+            for (size_t k = 0; k < widths.size() && reach[n][w] < 0; ++k)
+                if (widths[k] <= w && reach[n - 1][w - widths[k]] >= 0) reach[n][w] = static_cast<int>(k);
+    for (int n = 1; n <= 10; ++n) {
+        if (reach[n][lWidth] < 0) continue;
+        std::wstring s;
+        for (int m = n, w = lWidth; m > 0; --m) {
+            const int k = reach[m][w];
+            s += sChars[static_cast<size_t>(k)];
+            w -= widths[static_cast<size_t>(k)];
+        }
+        if (CaptionWidth(s, bBold) == lWidth) return s;
+    }
+    ADD_FAILURE() << "no caption of ten characters is " << lWidth << " pixels wide";
+    return L"";
 }
 
 std::string Hex(COLORREF c) {

@@ -52,6 +52,11 @@ protected:
     static std::wstring CaptionOf(int i);  // "Customer account 1 of the region"
     // Activation as the menu or the system does it.
     void Activate(HWND hChild);
+    // Activation as a click on the page does: the page brought to the top,
+    // which the system tells the pages (WM_CHILDACTIVATE, WM_MDIACTIVATE)
+    // and not the MDI client. Nothing is pumped: the band's draw that the
+    // page's activation asks for is still posted.
+    void ActivateAsAClickDoes(HWND hChild);
     HWND ActivePage() const { return ActiveChild(); }
 
     // --- real input ---
@@ -102,9 +107,10 @@ protected:
     // Width of a caption in the control's font (Tahoma 8.25 pt), measured
     // on a DC of our own.
     int CaptionWidth(const std::wstring& sCaption, bool bBold);
-    // A layout like one a draw leaves: tab rectangles given in tab-row
-    // coordinates and the buttons at the right end.
-    void SetLayout(const std::vector<RECT>& rcTabs);
+    // A caption of at most ten characters (a tab shows no more) that is
+    // lWidth pixels wide in that font, bold or not; a failure when the
+    // font's characters make none.
+    std::wstring CaptionOfWidth(int lWidth, bool bBold);
 
     std::vector<HWND> m_hPages;
 };

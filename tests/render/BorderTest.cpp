@@ -70,10 +70,12 @@ public:
     }
 
 protected:
-    void Open(int32_t lStyle) {
+    // Three pages, and as many more as asked for, the third one active.
+    void Open(int32_t lStyle, int nMorePages) {
         CreateFrame(640, 300);
         LoadControl(lStyle);
         for (const wchar_t* s : {L"First", L"Second", L"Third"}) m_hChildren.push_back(NewChild(s));
+        for (int i = 1; i <= nMorePages; ++i) m_hChildren.push_back(NewChild(L"More " + std::to_wstring(i)));
         Activate(m_hChildren[2]);
         Draw();
     }
@@ -93,6 +95,7 @@ struct BorderCase {
     int32_t lStyle;
     std::function<void(BorderTest&)> act;  // ends with the band drawn
     bool bDrawn;
+    int nMorePages = 0;                     // pages beyond the three
 };
 
 void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.sWhat; }
@@ -101,7 +104,7 @@ class BorderCaseTest : public BorderTest, public ::testing::WithParamInterface<B
 
 TEST_P(BorderCaseTest, DrawnOnlyWhenTheFrameNeedsIt) {
     const BorderCase& c = GetParam();
-    Open(c.lStyle);
+    Open(c.lStyle, c.nMorePages);
     Mark();
     c.act(*this);
     PumpMessages();
@@ -123,10 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
         BorderCase{"a pass with nothing changed", 4, [](BorderTest& t) { t.Draw(); }, false},
         BorderCase{"a scroll of the row", 4,
                    [](BorderTest& t) {
-                       Access::Scroll(*t.m_tabs.Get()) = 0;
-                       t.Draw();
+                       // The right arrow lit and held: the repeat's steps
+                       // are each drawn by a pass of their own.
+                       const CBandLayout& layout = Access::Layout(*t.m_tabs.Get());
+                       const RECT rcRight = layout.ScrollRightRect();
+                       t.MouseAt(rcRight, WM_MOUSEMOVE);
+                       t.MouseAt(rcRight, WM_LBUTTONDOWN);
+                       const int32_t lPressed = layout.Scroll();
+                       PumpMessages(160);
+                       ASSERT_GT(layout.Scroll(), lPressed) << "the held arrow did not scroll the row";
                    },
-                   false},
+                   false, 12},
         BorderCase{"a lit button", 4,
                    [](BorderTest& t) {
                        t.MouseAt(Access::CloseRect(*t.m_tabs.Get()), WM_MOUSEMOVE);

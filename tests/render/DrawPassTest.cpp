@@ -321,16 +321,19 @@ TEST_F(RenderTest, ErrorOutOfAColorChangedHandlerEndsThePassAtTheCaller) {
     HWND b = NewChild(L"Beta");
     Activate(b);
     Draw();
-    // The next pass sees a change of the active window and raises the event.
-    Access::LastActive(*m_tabs.Get()) = a;
+    ASSERT_EQ(Access::Layout(*m_tabs.Get()).LastActive(), b);
+    // Page a activated as a click on it does (the system tells the pages,
+    // not the client; the band's draw is posted): the next pass sees a
+    // change of the active window and raises the event.
+    ActivateAsAClickDoes(a);
     m_events.m_bThrow = true;
     EXPECT_THROW(Draw(), AppError);
     m_events.m_bThrow = false;
-    EXPECT_EQ(Access::LastActive(*m_tabs.Get()), a);
+    EXPECT_EQ(Access::Layout(*m_tabs.Get()).LastActive(), b);
     // The next pass draws the band as usual: the active tab's slanted edge.
     Draw();
-    EXPECT_EQ(Access::LastActive(*m_tabs.Get()), b);
-    EXPECT_PX(WinPx(RowToWindowX(Tab(TabIndex(b)).left - 15), kS - 4), RGB(127, 157, 185));
+    EXPECT_EQ(Access::Layout(*m_tabs.Get()).LastActive(), a);
+    EXPECT_PX(WinPx(RowToWindowX(Tab(TabIndex(a)).left - 15), kS - 4), RGB(127, 157, 185));
 }
 
 TEST_F(RenderTest, HandlerThatClosesAWindowAndDrawsAgainStopsTheOuterPass) {
@@ -343,7 +346,7 @@ TEST_F(RenderTest, HandlerThatClosesAWindowAndDrawsAgainStopsTheOuterPass) {
     Draw();
     // The next pass raises ColorChanged; its handler closes a window and
     // draws the band itself, so the outer pass finds a shorter tab list.
-    Access::LastActive(*m_tabs.Get()) = a;
+    ActivateAsAClickDoes(a);
     bool bDone = false;
     m_events.m_onColorChanged = [&] {
         if (bDone) return;
@@ -774,25 +777,48 @@ TEST_F(RenderTest, EachStyleAssignsItsSlotsAndLeavesTheOthers) {
 // --- scrolling into view near the start of the row ---
 
 // A tab left of the view is scrolled to start 30 pixels in; an offset of 30
-// or less shows the row from its start. The rule is met with the tab's left
-// edge placed so that the offset comes out at 29, 30 and 31.
-TEST_F(ScrollTest, OffsetOf30IsTheLastThatBecomesZero) {
-    struct Row {
-        int lLeft;
-        int32_t lScroll;
-    } rows[] = {{59, 0}, {60, 0}, {61, 31}, {48, 0}, {18, 0}, {200, 170}};
-    const RECT rc = {0, 0, W(), WindowHeight()};
-    const RECT rcTab = Tab(2);
-    for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << "left edge " << row.lLeft);
-        RECT& r = Access::TabRects(*m_tabs.Get())[1];  // tab position 2
-        r.left = row.lLeft;
-        r.right = row.lLeft + (rcTab.right - rcTab.left);
-        Access::Scroll(*m_tabs.Get()) = row.lLeft + 100;  // the tab lies left of the view
-        Access::ScrollIntoView(*m_tabs.Get(), 2, rc);
-        EXPECT_EQ(Scroll(), row.lScroll);
+// or less shows the row from its start. The rule is met with a tab whose
+// left edge lies where the offset comes out at 29, 30 and 31: the captions
+// before it are made as wide as that needs (measured in the font), the row
+// is scrolled to its end by activating its last page, and then the tab's
+// page is activated.
+struct IntoViewRow {
+    long lTab;    // the tab activated
+    int lLeft;    // its left edge
+    int32_t lScroll;
+};
+
+class ScrollIntoViewTest : public RenderTest, public ::testing::WithParamInterface<IntoViewRow> {};
+
+TEST_P(ScrollIntoViewTest, OffsetOf30IsTheLastThatBecomesZero) {
+    const IntoViewRow& row = GetParam();
+    CreateFrame(420, 220);
+    LoadControl(4);
+    m_tabs->DrawIcons(false);
+    // Tabs without icons are their caption's width and 12 wide, and each
+    // starts one column before the one before it ends: the first at 18.
+    const int lBefore = row.lLeft - 18 - static_cast<int>(row.lTab - 1) * (12 - 1);
+    std::vector<HWND> hPages;
+    for (long i = 1; i < row.lTab; ++i) {
+        const int lWidth = lBefore / static_cast<int>(row.lTab - 1) + (i == 1 ? lBefore % (row.lTab - 1) : 0);
+        hPages.push_back(NewChild(CaptionOfWidth(lWidth, false)));
     }
+    for (int i = static_cast<int>(row.lTab); i <= 14; ++i) hPages.push_back(NewChild(L"Tab " + std::to_wstring(i)));
+    Activate(hPages.back());
+    Draw();
+    ASSERT_EQ(Tab(row.lTab).left, row.lLeft);
+    const int32_t lEnd = Access::Layout(*m_tabs.Get()).Scroll();
+    ASSERT_EQ(Tab(14).right - lEnd, W() - 49) << "the row is not at its end";
+    ASSERT_LT(row.lLeft - lEnd, 0) << "the tab is not left of the view";
+    Activate(hPages[static_cast<size_t>(row.lTab - 1)]);
+    Draw();
+    EXPECT_EQ(Access::Layout(*m_tabs.Get()).Scroll(), row.lScroll);
 }
+
+INSTANTIATE_TEST_SUITE_P(LeftEdges, ScrollIntoViewTest,
+                         ::testing::Values(IntoViewRow{2, 59, 0}, IntoViewRow{2, 60, 0}, IntoViewRow{2, 61, 31},
+                                           IntoViewRow{2, 48, 0}, IntoViewRow{1, 18, 0},
+                                           IntoViewRow{3, 200, 170}));
 
 // --- the caption's top ---
 
@@ -853,7 +879,9 @@ TEST_F(RenderTest, CaptionTopRoundsHalvesToEven) {
         ASSERT_EQ(S_OK, pFont->put_Size(cy));
         Draw();
         const RECT r = Tab(1);
-        const int32_t th = Access::TabDC(*m_tabs.Get()).TextHeight(L"HHHH");
+        SIZE szText = {};
+        GetTextExtentPoint32W(Access::TabDC(*m_tabs.Get()).hDc(), L"HHHH", 4, &szText);
+        const int32_t th = szText.cy;
         const double dTop = (r.bottom - r.top) / 2.0 - th / 2.0 + r.top;
         const int lEven = static_cast<int>(std::nearbyint(dTop));
         if (dTop != std::floor(dTop) && lEven != static_cast<int>(std::lround(dTop))) ++lHalves;

@@ -13,30 +13,15 @@
 set -u
 program="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 probe="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
-: "${DISPLAY:?DISPLAY is not set}"
-: "${WINEPREFIX:?WINEPREFIX is not set}"
-export WINEDEBUG="${WINEDEBUG:--all}"
-. "$(dirname "$0")/../common/swallowed-faults.sh"
+. "$(dirname "$0")/../common/e2e.sh"
+# The prefix's own server goes with the program.
+trap 'stop; wineserver -k 2>/dev/null; rm -f "$SEH_TRACE"' EXIT INT TERM
 
 # Without the scheme's colours the program would pass as in any scheme.
 case "$(grep -A40 '^\[Control Panel\\\\Colors\]' "$WINEPREFIX/user.reg" | grep '^"Window"=')" in
     *'"0 0 0"') ;;
     *) echo "FAIL: $WINEPREFIX does not hold the high-contrast black colours"; exit 1 ;;
 esac
-
-failures=0
-pid=""
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null
-    wineserver -k 2>/dev/null
-    rm -f "$SEH_TRACE"
-}
-trap cleanup EXIT INT TERM
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-pass() { echo "ok: $*"; }
 
 probe() { wine "$probe" KivoMainFrame "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 
@@ -72,8 +57,8 @@ measure() {
         }'
 }
 
-# check WHAT X Y W H RATIO MININK
-check() {
+# check_contrast WHAT X Y W H RATIO MININK
+check_contrast() {
     set -- "$@"
     r=$(measure "$2" "$3" "$4" "$5" "$6")
     set -- "$1" "$6" "$7" $r
@@ -86,22 +71,14 @@ check() {
     BACK="$5"
 }
 
-cd "$(dirname "$program")" || exit 1
-WINEDEBUG=$SEH_DEBUG wine "$(basename "$program")" </dev/null >/dev/null 2>>"$SEH_TRACE" &
-pid=$!
+start_program "$program"
 
 # The band is there once its page tab list holds the first page.
-i=0
-tab=""
-while [ -z "$tab" ]; do
-    i=$((i + 1))
-    if [ $i -gt 40 ] || ! kill -0 "$pid" 2>/dev/null; then
-        echo "FAIL: the program's band did not appear"
-        exit 1
-    fi
-    sleep 0.5
-    tab=$(probe tree | grep '^item 37 ' | head -1)
-done
+has_page_tab() { probe tree | grep -q '^item 37 '; }
+if ! wait_until 40 0.5 has_page_tab; then
+    echo "FAIL: the program's band did not appear"
+    exit 1
+fi
 sleep 1
 tree=$(probe tree)
 tab=$(echo "$tree" | grep '^item 37 ' | head -1)
@@ -111,20 +88,12 @@ close=$(echo "$tree" | grep '^item 43 ' | tail -1)
 set -- $tab
 x=$4 y=$5 w=$6 h=$7
 # Inside the tab's focus rectangle and right of its icon.
-check "the active tab's caption" $((x + 22)) $((y + 4)) $((w - 28)) $((h - 8)) 4.5 10
+check_contrast "the active tab's caption" $((x + 22)) $((y + 4)) $((w - 28)) $((h - 8)) 4.5 10
 case "$BACK" in
     "#000000") pass "the active tab is drawn in the scheme's window colour (black)" ;;
     *) fail "the active tab's body is $BACK, not the scheme's window colour #000000" ;;
 esac
 set -- $close
-check "the close glyph" $(($4 + 1)) $(($5 + 1)) $(($6 - 2)) $(($7 - 2)) 3 6
+check_contrast "the close glyph" $(($4 + 1)) $(($5 + 1)) $(($6 - 2)) $(($7 - 2)) 3 6
 
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-pid=""
-check_swallowed_faults
-if [ $failures -gt 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish

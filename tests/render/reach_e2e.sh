@@ -12,56 +12,34 @@
 # Needs DISPLAY and WINEPREFIX (CTest runs it inside with-display.sh).
 set -u
 demo="$1"
-: "${DISPLAY:?DISPLAY is not set}"
-: "${WINEPREFIX:?WINEPREFIX is not set}"
-export WINEDEBUG="${WINEDEBUG:--all}"
-. "$(dirname "$0")/../common/swallowed-faults.sh"
+. "$(dirname "$0")/../common/e2e.sh"
 
 STEP=33
-failures=0
-log=$(mktemp /tmp/tabdemo-reach-XXXXXX)
-pid=""
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -f "$log" "$SEH_TRACE"' EXIT INT TERM
 
-check() {
-    if [ "$1" = "$2" ]; then echo "ok: $3 ($1)"; else echo "FAIL: $3: $1, expected $2"; failures=$((failures + 1)); fi
-}
-
-last_state() { grep ' state ' "$log" | tail -1; }
-# value NAME: a field of the demo's last state line.
-value() { last_state | tr ' ' '\n' | sed -n "s/^$1=//p"; }
-# nth LIST I: item I of a comma-separated field.
-nth() { value "$1" | tr ',' '\n' | sed -n "${2}p"; }
+# nth LIST I: item I of a comma-separated field of the demo's last state.
+nth() { field "$1" | tr ',' '\n' | sed -n "${2}p"; }
 
 # settled NAME WANT: waits (up to 4 s) for the field to read WANT, then lets
 # the input still queued arrive; prints the field's value.
+field_is() { test "$(field "$1")" = "$2"; }
 settled() {
-    i=0
-    while [ "$(value "$1")" != "$2" ] && [ $i -lt 40 ]; do sleep 0.1; i=$((i + 1)); done
+    wait_until 40 0.1 field_is "$1" "$2"
     sleep 0.4
-    value "$1"
+    field "$1"
 }
 
 wheel() { xdotool click --repeat "$2" --delay 40 "$1"; }
 
+# point X Y: the pointer to (X, Y), arriving from the column before.
 point() {
-    xdotool mousemove $(($1 - 1)) "$2"
-    sleep 0.05
-    xdotool mousemove "$1" "$2"
+    pointer_to $(($1 - 1)) "$2" 1
     sleep 0.3
 }
 
-WINEDEBUG=$SEH_DEBUG wine "$demo" 4 40 icons x=0 y=0 w=640 h=300 "log=Z:$(echo "$log" | tr '/' '\\')" </dev/null >/dev/null 2>>"$SEH_TRACE" &
-pid=$!
-i=0
-until grep -q ' state ' "$log" 2>/dev/null; do
-    i=$((i + 1))
-    [ $i -gt 150 ] && { echo "FAIL: the demo did not start"; exit 1; }
-    sleep 0.1
-done
+start_logged_demo "$demo" 4 40 icons x=0 y=0 w=640 h=300
 sleep 0.5
 
-geom=$(value geom)
+geom=$(field geom)
 GX=$(echo "$geom" | cut -d, -f1)
 GY=$(echo "$geom" | cut -d, -f2)
 GW=$(echo "$geom" | cut -d, -f3)
@@ -70,7 +48,7 @@ BY=$((GY + 12))
 last_right=$(nth rects 40 | cut -d: -f2)
 END=$((last_right - (GW - 49)))
 # button_x NAME: screen x of the middle of a button (left, right, close).
-button_x() { r=$(value "$1"); echo $((GX + 1 + ($(echo "$r" | cut -d, -f1) + $(echo "$r" | cut -d, -f3)) / 2)); }
+button_x() { r=$(field "$1"); echo $((GX + 1 + ($(echo "$r" | cut -d, -f1) + $(echo "$r" | cut -d, -f3)) / 2)); }
 
 # --- the wheel over the band ---
 point $((GX + (GW - 49) / 2)) "$BY"
@@ -99,7 +77,7 @@ check "$(settled scroll $((4 * STEP)))" $((4 * STEP)) "tilted right twice, two s
 
 # --- Ctrl+wheel: the pages in tab order ---
 point $((GX + (GW - 49) / 2)) "$BY"
-active=$(value active)
+active=$(field active)
 xdotool keydown ctrl
 wheel 5 1
 xdotool keyup ctrl
@@ -112,7 +90,7 @@ want=$(( (want + 37) % 40 + 1 ))
 check "$(settled active $want)" $want "Ctrl+up twice goes back past it"
 
 # --- a turn over a page leaves the row alone ---
-s=$(value scroll)
+s=$(field scroll)
 point $((GX + 150)) $((GY + 120))
 wheel 4 2
 wheel 5 1
@@ -132,7 +110,7 @@ check "$(settled scroll $END)" $END "held on the right arrow, the row scrolls to
 xdotool mouseup 1
 sleep 0.4
 check "$(nth order 40)" "$page3" "the dragged tab is dropped last"
-check "$(value ptab)" 0 "the drag is over"
+check "$(field ptab)" 0 "the drag is over"
 
 # --- the page list from a right-click where there is no tab ---
 for how in digit arrows; do
@@ -152,12 +130,4 @@ for how in digit arrows; do
     check "$first" "TabBarClick button=2" "the right-click raises TabBarClick with button 2 first"
 done
 
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-pid=""
-check_swallowed_faults
-if [ $failures -gt 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all checks passed"
+finish

@@ -16,10 +16,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "Program.h"
+#include "ProgramRun.h"
 #include "WinTest.h"
 #include "frmMain.h"
 #include "frmWebBrowser.h"
@@ -29,24 +28,6 @@
 using Access = zrMDITabsTestAccess;
 
 namespace {
-
-const UINT kRunOnUi = WM_APP + 17;
-HWND g_hInvoker = nullptr;
-
-LRESULT CALLBACK InvokerProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    if (uMsg == kRunOnUi) {
-        (*reinterpret_cast<std::function<void()>*>(lParam))();
-        return 0;
-    }
-    return DefWindowProcW(hWnd, uMsg, wParam, lParam);
-}
-
-// Runs fn on the program's thread and waits for it; gives up when that
-// thread no longer answers (the program has ended).
-void OnUi(std::function<void()> fn) {
-    DWORD_PTR r = 0;
-    SendMessageTimeoutW(g_hInvoker, kRunOnUi, 0, reinterpret_cast<LPARAM>(&fn), SMTO_NORMAL, 5000, &r);
-}
 
 // Real X input: xdotool, started as a Unix program.
 void Xdo(const std::string& sArgs) { ASSERT_TRUE(RunXdotool(sArgs)) << "xdotool could not be started"; }
@@ -173,7 +154,7 @@ struct Program {
         std::vector<HWND> tabs;
         std::vector<RECT> rects;
         int32_t lScroll = 0;
-        OnUi([&] {
+        OnProgramThread([&] {
             if (!IsWindow(hFrame) || !pMain->zrMDITabs1) return;  // the program has ended
             zrMDITabs& o = *pMain->zrMDITabs1.Get();
             tabs = Access::TabWindows(o);
@@ -213,7 +194,7 @@ struct Program {
     // Draw passes run so far.
     long Passes() const {
         long n = 0;
-        OnUi([&] {
+        OnProgramThread([&] {
             if (IsWindow(hFrame) && pMain->zrMDITabs1) n = Access::PassCount(*pMain->zrMDITabs1.Get());
         });
         return n;
@@ -336,7 +317,7 @@ void RunScenario(Program& p) {
     // Pages restored and tiled: a click on another page's caption, then on
     // another page's body, activates it, and the band follows.
     std::printf("step: restore and tile\n");
-    OnUi([&] {
+    OnProgramThread([&] {
         SendMessageW(p.hClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(p.Active()), 0);
         SendMessageW(p.hClient, WM_MDITILE, MDITILE_VERTICAL, 0);
     });
@@ -379,7 +360,7 @@ void RunScenario(Program& p) {
         const std::wstring sTitle = L"\x5BA2\x6237\x7BA1\x7406\x4E2D\x5FC3 - \x5168\x90E8\x5BA2\x6237";
         bool bHandled = false;
         std::printf("step: TitleChange of a background page\n");
-        OnUi([&] {
+        OnProgramThread([&] {
             try {
                 frmWebBrowser::FromHandle(hPage)->WebBrowser1_TitleChange(sTitle);
                 bHandled = true;
@@ -402,7 +383,7 @@ void RunScenario(Program& p) {
         const HWND hPage = AnotherPage(p);
         ASSERT_NE(nullptr, hPage);
         std::printf("step: DestroyWindow of a background page\n");
-        OnUi([&] { DestroyWindow(hPage); });
+        OnProgramThread([&] { DestroyWindow(hPage); });
         EXPECT_TRUE(WaitUntil(p, [&] { return !IsWindow(hPage); }, &sWhy, 2000))
             << "after DestroyWindow: " << sWhy;
     }
@@ -411,24 +392,6 @@ void RunScenario(Program& p) {
 }  // namespace
 
 TEST(ProgramBand, FollowsThePagesOnEveryEverydayPath) {
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = InvokerProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"BandE2EInvoker";
-    RegisterClassW(&wc);
-    g_hInvoker = CreateWindowW(wc.lpszClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                               wc.hInstance, nullptr);
-    ASSERT_NE(nullptr, g_hInvoker);
-
     Program p;
-    std::thread scenario([&] {
-        RunScenario(p);
-        // Always end the program, whatever the scenario found.
-        HWND hFrame = FindWindowW(frmMain::kClassName, nullptr);
-        if (hFrame) PostMessageW(hFrame, WM_CLOSE, 0, 0);
-    });
-    const int nExitCode = RunProgram();
-    scenario.join();
-    EXPECT_EQ(0, nExitCode);
-    DestroyWindow(g_hInvoker);
+    EXPECT_EQ(0, RunProgramWithScenario([&] { RunScenario(p); }));
 }

@@ -21,10 +21,9 @@
 #include <cstdio>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "Program.h"
+#include "ProgramRun.h"
 #include "frmMain.h"
 #include "frmWebBrowser.h"
 #include "zrMDITabs.h"
@@ -36,22 +35,6 @@ namespace {
 
 const int kPages = 40;
 const int kStep = 33;  // one scroll step of the row, in pixels
-
-// --- the program's thread, reached from the scenario ---
-
-const UINT kCall = WM_APP + 23;
-HWND g_hCaller = nullptr;
-
-LRESULT CALLBACK CallerProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    if (uMsg != kCall) return DefWindowProcW(hWnd, uMsg, wParam, lParam);
-    (*reinterpret_cast<const std::function<void()>*>(lParam))();
-    return 0;
-}
-
-void OnProgramThread(const std::function<void()>& fn) {
-    DWORD_PTR r = 0;
-    SendMessageTimeoutW(g_hCaller, kCall, 0, reinterpret_cast<LPARAM>(&fn), SMTO_NORMAL, 8000, &r);
-}
 
 // The wheel messages that the program's message loop got, with the window
 // each was for: a turn that goes to its window passes the loop.
@@ -615,24 +598,6 @@ void RunScenario(Program& p) {
 }  // namespace
 
 TEST(ProgramReach, AnyPageAtOnceAtFortyPages) {
-    WNDCLASSW wc = {};
-    wc.lpfnWndProc = CallerProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"ReachE2ECaller";
-    RegisterClassW(&wc);
-    g_hCaller = CreateWindowW(wc.lpszClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                              wc.hInstance, nullptr);
-    ASSERT_NE(nullptr, g_hCaller);
-
     Program p;
-    std::thread scenario([&] {
-        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-        RunScenario(p);
-        HWND hFrame = FindWindowW(frmMain::kClassName, nullptr);
-        if (hFrame) PostMessageW(hFrame, WM_CLOSE, 0, 0);
-    });
-    const int nExitCode = RunProgram();
-    scenario.join();
-    EXPECT_EQ(0, nExitCode);
-    DestroyWindow(g_hCaller);
+    EXPECT_EQ(0, RunProgramWithScenario([&] { RunScenario(p); }));
 }

@@ -175,7 +175,7 @@ TEST_F(FollowTest, BurstOfChangesCostsOneDeferredDraw) {
 // them all go.
 TEST_F(FollowTest, PageWatchFollowsTheTabs) {
     Settle();
-    CPageWatch* pWatch = Access::PageWatch(*m_tabs.Get());
+    const CPageWatch* pWatch = Access::PageWatch(*m_tabs.Get());
     ASSERT_NE(nullptr, pWatch);
     EXPECT_EQ(3u, pWatch->Count());
     for (HWND h : m_hPages) EXPECT_TRUE(pWatch->IsWatching(h));

@@ -12,7 +12,11 @@ namespace {
 
 HWND H(int32_t h) { return reinterpret_cast<HWND>(static_cast<intptr_t>(h)); }
 
-// Three tabs sharing their edge columns, as slanted tabs are laid out.
+// Three tabs sharing their edge columns, as slanted tabs are laid out: the
+// default style's first tab starts at 18, each tab is its caption's width
+// and 32 (12 and the icon's 20), the next one starts one column before it
+// ends. Captions 28 pixels wide (the last one, the active page's, in bold)
+// make them 60 wide.
 const std::vector<RECT> kThreeTabs = {Rc(18, 3, 78, 23), Rc(77, 3, 137, 23), Rc(136, 3, 196, 23)};
 
 }  // namespace
@@ -22,20 +26,81 @@ protected:
     void SetUp() override {
         MdiFrameTest::SetUp();
         CreateDesignedFrame();
-        // No style paints, so the layout set here stays as it is.
-        Access::StyleValue(*m_tabs.Get()) = 99;
-        for (const wchar_t* s : {L"A", L"B", L"C"}) OpenPage(s);
+        m_tabs->DrawIcons(true);
+        for (int i = 0; i < 3; ++i) OpenPage(L"page");
         PumpMessages();
-        Access::SyncTabs(*m_tabs.Get());
         ASSERT_EQ(TabHandles().size(), 3u);
-        SetLayout(kThreeTabs);
+        Activate(Tab(3));
+        // Captions by tab position, the active page's drawn bold.
+        SetWindowTextW(Tab(1), CaptionOfWidth(28, false).c_str());
+        SetWindowTextW(Tab(2), CaptionOfWidth(28, false).c_str());
+        SetWindowTextW(Tab(3), CaptionOfWidth(28, true).c_str());
+        PumpMessages();
+        Draw();
+        ASSERT_EQ(TabHandles().size(), 3u);
+        ASSERT_EQ(ActiveChild(), Tab(3));
+        ExpectLayout(kThreeTabs);
+        HoldLayout();
+    }
+    // A style that paints nothing: the layout of the last pass stays as it
+    // is whatever the pages do, and no pass raises an event.
+    void HoldLayout() {
+        m_tabs->Style(99);
+        m_events.m_items.clear();
     }
     HWND Tab(long i) { return H(Access::Tabs(*m_tabs.Get()).Item(i)); }
-    // A row whose last tab ends at lRight.
-    void SetRowEndingAt(int lRight) {
-        SetLayout({Rc(18, 3, 78, 23), Rc(77, 3, 137, 23), Rc(136, 3, lRight, 23)});
+    const CBandLayout& Layout() { return Access::Layout(*m_tabs.Get()); }
+    RECT Row(long i) { return Layout().TabRect(i); }
+    int RowRight() { return Row(TabCount()).right; }
+    void ExpectLayout(const std::vector<RECT>& rcTabs) {
+        ASSERT_EQ(Layout().TabRectCount(), static_cast<long>(rcTabs.size()));
+        for (size_t i = 0; i < rcTabs.size(); ++i)
+            ASSERT_TRUE(EqualRect(&Layout().TabRects()[i], &rcTabs[i]))
+                << "tab " << i + 1 << " is " << Layout().TabRects()[i].left << ".." << Layout().TabRects()[i].right
+                << " x " << Layout().TabRects()[i].top << ".." << Layout().TabRects()[i].bottom << ", not "
+                << rcTabs[i].left << ".." << rcTabs[i].right << " x " << rcTabs[i].top << ".." << rcTabs[i].bottom;
     }
-    // Every page closed, and the tab list brought up to date.
+    // nMore pages more, the row then far longer than the window, with the
+    // fifth page active: its tab shows at scroll offsets up to 150 in any
+    // window 800 or more wide.
+    void LengthenRow(int nMore) {
+        m_tabs->Style(4);
+        for (int i = 1; i <= nMore; ++i) OpenPage(L"Page " + std::to_wstring(i));
+        PumpMessages();
+        Activate(Tab(5));
+        Draw();
+        ASSERT_EQ(Scroll(), 0);
+        ASSERT_GT(RowRight(), W());
+        ASSERT_GE(Row(5).left, 151);
+        ASSERT_LE(Row(5).right, 800 - 49);
+        m_events.m_items.clear();
+    }
+    // The MDI client window made W wide, by resizing the frame.
+    void SetWindowWidth(int lWidth) {
+        RECT rcFrame;
+        GetWindowRect(m_hFrame, &rcFrame);
+        ResizeFrame(rcFrame.right - rcFrame.left + lWidth - W(), rcFrame.bottom - rcFrame.top);
+        Draw();
+        ASSERT_EQ(W(), lWidth);
+    }
+    // A click on a button, the pointer then off the band.
+    void ClickButton(int32_t lButton) {
+        const RECT rc = Layout().ButtonRect(lButton);
+        MouseAt(rc, WM_MOUSEMOVE);
+        MouseAt(rc, WM_LBUTTONDOWN);
+        MouseAt(rc, WM_LBUTTONUP);
+        MouseOffBand(WM_MOUSEMOVE);
+    }
+    // The row scrolled to lScroll: stepped right past it with the arrow,
+    // then the window widened until the row's end stops at the buttons'
+    // edge (W - 49) at that offset.
+    void ScrollRowTo(int32_t lScroll) {
+        for (int i = 0; i < 20 && Scroll() < lScroll; ++i) ClickButton(kScrollRightButton);
+        ASSERT_GE(Scroll(), lScroll);
+        SetWindowWidth(RowRight() + 49 - lScroll);
+        ASSERT_EQ(Scroll(), lScroll);
+    }
+    // Every page closed at once, and the tab list brought up to date.
     void CloseAllPages() {
         for (HWND h : TabHandles()) DestroyWindow(h);
         Access::SyncTabs(*m_tabs.Get());
@@ -44,7 +109,7 @@ protected:
     bool TimerRunning() {
         return Access::Timer(*m_tabs.Get()) && Access::Timer(*m_tabs.Get())->Enabled() != VARIANT_FALSE;
     }
-    int32_t& Scroll() { return Access::Scroll(*m_tabs.Get()); }
+    int32_t Scroll() { return Layout().Scroll(); }
     POINT CursorClient() {
         POINT pt;
         GetCursorPos(&pt);
@@ -57,20 +122,41 @@ protected:
 // HitTest, CanScrollLeft, CanScrollRight
 // ---------------------------------------------------------------------------
 
+// Where a point of a case is: x from a tab's edge in the row (shown Scroll()
+// further left) or from the window's right edge.
+enum class From { Left1, Right1, Right2, Right3, WindowRight };
+
 struct HitCase {
-    int x, y;        // strip coordinates; x < 0 counts from the window's right edge
-    int scroll;
-    int rowRight;    // right edge of the last tab (0: the three tabs as they are)
+    bool bLongRow;  // the three tabs, or a row longer than the window
+    int steps;      // clicks on the right arrow first, 33 each
+    From from;
+    int dx, y;      // strip coordinates
     int button, tab;
 };
 
-class HitTestCase : public MouseTest, public ::testing::WithParamInterface<HitCase> {};
+class HitTestCase : public MouseTest, public ::testing::WithParamInterface<HitCase> {
+protected:
+    POINT CasePoint() {
+        const HitCase& hc = GetParam();
+        if (hc.bLongRow) LengthenRow(12);
+        for (int i = 0; i < hc.steps; ++i) ClickButton(kScrollRightButton);
+        EXPECT_EQ(Scroll(), 33 * hc.steps);
+        int x = WindowWidth();
+        switch (hc.from) {
+            case From::Left1: x = Row(1).left - Scroll(); break;
+            case From::Right1: x = Row(1).right - Scroll(); break;
+            case From::Right2: x = Row(2).right - Scroll(); break;
+            case From::Right3: x = Row(3).right - Scroll(); break;
+            case From::WindowRight: break;
+        }
+        return POINT{x + hc.dx, hc.y};
+    }
+};
 
 TEST_P(HitTestCase, FindsButtonOrTab) {
     const HitCase& hc = GetParam();
-    if (hc.rowRight) SetRowEndingAt(hc.rowRight);
-    Scroll() = hc.scroll;
-    CursorToStrip(hc.x < 0 ? WindowWidth() + hc.x : hc.x, hc.y);
+    const POINT pt = CasePoint();
+    CursorToStrip(pt.x, pt.y);
     int32_t c = -9, t = -9;
     Access::HitTest(*m_tabs.Get(), c, t);
     EXPECT_EQ(c, hc.button);
@@ -81,38 +167,37 @@ TEST_P(HitTestCase, FindsButtonOrTab) {
 // cursor is.
 TEST_P(HitTestCase, TheLayoutFindsTheSameAtAGivenPoint) {
     const HitCase& hc = GetParam();
-    if (hc.rowRight) SetRowEndingAt(hc.rowRight);
-    Scroll() = hc.scroll;
+    const POINT pt = CasePoint();
     CursorToStrip(WindowWidth() / 2, 150);  // over the client area, far from the band
-    const POINT pt = {hc.x < 0 ? WindowWidth() + hc.x : hc.x, hc.y};
-    const CBandHit hit = Access::Layout(*m_tabs.Get()).HitTest(pt);
+    const CBandHit hit = Layout().HitTest(pt);
     EXPECT_EQ(hit.lButton, hc.button);
     EXPECT_EQ(hit.lTab, hc.tab);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Points, HitTestCase,
-    ::testing::Values(HitCase{40, 12, 0, 0, 0, 1},      // inside the first tab
-                      HitCase{77, 12, 0, 0, 0, 1},      // shared columns go to the lower position
-                      HitCase{78, 12, 0, 0, 0, 1},
-                      HitCase{79, 12, 0, 0, 0, 2},
-                      HitCase{137, 12, 0, 0, 0, 2},
-                      HitCase{138, 12, 0, 0, 0, 3},
-                      HitCase{18, 3, 0, 0, 0, 1},       // edges count as inside
-                      HitCase{18, 23, 0, 0, 0, 1},
-                      HitCase{18, 24, 0, 0, 0, 0},
-                      HitCase{17, 12, 0, 0, 0, 0},
-                      HitCase{300, 12, 0, 0, 0, 0},     // the empty band
-                      HitCase{40, 12, 33, 0, 0, 1},     // scrolled: 73 in the row
-                      HitCase{50, 12, 33, 0, 0, 2},     // 83 in the row
-                      HitCase{-10, 12, 0, 0, 3, -1},    // close
-                      HitCase{-17, 5, 0, 0, 3, -1},     // close wins the shared column
-                      HitCase{-3, 20, 0, 0, 3, -1},
-                      HitCase{-24, 12, 0, 0, 0, -1},    // scroll right, nothing to scroll
-                      HitCase{-24, 12, 0, 2000, 2, -1}, // scroll right, enabled
-                      HitCase{-38, 12, 0, 0, 0, -1},    // scroll left, nothing to scroll
-                      HitCase{-38, 12, 33, 0, 1, -1},   // scroll left, enabled
-                      HitCase{-38, 4, 33, 0, 0, 0}));   // above the buttons
+    ::testing::Values(HitCase{false, 0, From::Left1, 22, 12, 0, 1},   // inside the first tab
+                      HitCase{false, 0, From::Right1, -1, 12, 0, 1},  // shared columns go to the lower position
+                      HitCase{false, 0, From::Right1, 0, 12, 0, 1},
+                      HitCase{false, 0, From::Right1, 1, 12, 0, 2},
+                      HitCase{false, 0, From::Right2, 0, 12, 0, 2},
+                      HitCase{false, 0, From::Right2, 1, 12, 0, 3},
+                      HitCase{false, 0, From::Left1, 0, 3, 0, 1},     // edges count as inside
+                      HitCase{false, 0, From::Left1, 0, 23, 0, 1},
+                      HitCase{false, 0, From::Left1, 0, 24, 0, 0},
+                      HitCase{false, 0, From::Left1, -1, 12, 0, 0},
+                      HitCase{false, 0, From::Right3, 104, 12, 0, 0}, // the empty band
+                      HitCase{true, 1, From::Right1, -5, 12, 0, 1},   // scrolled: 5 before its end
+                      HitCase{true, 1, From::Right1, 5, 12, 0, 2},    // 5 after it
+                      HitCase{false, 0, From::WindowRight, -10, 12, 3, -1},  // close
+                      HitCase{false, 0, From::WindowRight, -17, 5, 3, -1},   // close wins the shared column
+                      HitCase{false, 0, From::WindowRight, -3, 20, 3, -1},
+                      HitCase{false, 0, From::WindowRight, -24, 12, 0, -1},  // scroll right, nothing to scroll
+                      HitCase{true, 0, From::WindowRight, -24, 12, 2, -1},   // scroll right, enabled
+                      HitCase{false, 0, From::WindowRight, -38, 12, 0, -1},  // scroll left, nothing to scroll
+                      HitCase{true, 1, From::WindowRight, -38, 12, 1, -1},   // scroll left, enabled
+                      HitCase{false, 0, From::WindowRight, -38, 4, 0, 0},    // above the buttons
+                      HitCase{false, 0, From::WindowRight, -10, 4, 0, 0}));
 
 struct CanScrollCase {
     int rightFromEdge;  // last tab's right edge, relative to the window width
@@ -123,8 +208,10 @@ struct CanScrollCase {
 class CanScrollTest : public MouseTest, public ::testing::WithParamInterface<CanScrollCase> {};
 
 TEST_P(CanScrollTest, AsTheRowAndOffsetAllow) {
-    SetRowEndingAt(WindowWidth() + GetParam().rightFromEdge);
-    Scroll() = GetParam().scroll;
+    LengthenRow(12);
+    if (GetParam().scroll > 0) ScrollRowTo(GetParam().scroll);
+    SetWindowWidth(RowRight() - GetParam().rightFromEdge);
+    ASSERT_EQ(Scroll(), GetParam().scroll);
     EXPECT_EQ(Access::CanScrollLeft(*m_tabs.Get()), GetParam().left);
     EXPECT_EQ(Access::CanScrollRight(*m_tabs.Get()), GetParam().right);
 }
@@ -136,8 +223,23 @@ INSTANTIATE_TEST_SUITE_P(Rows, CanScrollTest,
                                            CanScrollCase{-45, 0, false, true},
                                            CanScrollCase{-45, 1, true, false},
                                            CanScrollCase{100, 145, true, true},
-                                           CanScrollCase{100, 146, true, false},
-                                           CanScrollCase{-300, 1, true, false}));
+                                           CanScrollCase{100, 146, true, false}));
+
+// A row that ends far left of the buttons is shown from its start: pages
+// closed until it does take the offset back to 0, and nothing is left to
+// scroll either way.
+TEST_F(MouseTest, ARowShorterThanTheWindowCannotScroll) {
+    LengthenRow(12);
+    ScrollRowTo(33);
+    const std::vector<HWND> hPages = TabHandles();
+    for (size_t i = 5; i < hPages.size(); ++i) DestroyWindow(hPages[i]);
+    PumpMessages();
+    Draw();
+    ASSERT_LE(RowRight(), W() - 300);
+    EXPECT_EQ(Scroll(), 0);
+    EXPECT_FALSE(Access::CanScrollLeft(*m_tabs.Get()));
+    EXPECT_FALSE(Access::CanScrollRight(*m_tabs.Get()));
+}
 
 TEST_F(MouseTest, CanScrollRightIsFalseWithoutTabs) {
     CloseAllPages();
@@ -155,11 +257,11 @@ struct ClampCase {
 
 class ClampScrollTest : public MouseTest, public ::testing::WithParamInterface<ClampCase> {};
 
+// The offset comes to the pass after a change of the window's width.
 TEST_P(ClampScrollTest, KeepsTheLastTabAtTheButtons) {
-    const int v = WindowWidth() - 49;
-    SetRowEndingAt(v + GetParam().rightFromV);
-    Scroll() = GetParam().scroll;
-    Access::ClampScroll(*m_tabs.Get());
+    LengthenRow(12);
+    ScrollRowTo(GetParam().scroll);
+    SetWindowWidth(RowRight() - GetParam().rightFromV + 49);
     EXPECT_EQ(Scroll(), GetParam().expected);
 }
 
@@ -170,10 +272,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClampScrollTest,
                                            ClampCase{100, 50, 50},   // still reaches v
                                            ClampCase{100, 100, 100}));
 
+// Every page closed at once: neither the clamp nor the empty band's pass
+// takes the offset back.
 TEST_F(MouseTest, ClampScrollWithoutTabsLeavesTheOffset) {
+    LengthenRow(12);
+    ScrollRowTo(77);
     CloseAllPages();
-    Scroll() = 77;
-    Access::ClampScroll(*m_tabs.Get());
+    PumpMessages();
+    Draw();
     EXPECT_EQ(Scroll(), 77);
 }
 
@@ -184,13 +290,13 @@ struct ScrollCase {
 
 class ScrollStepTest : public MouseTest, public ::testing::WithParamInterface<ScrollCase> {};
 
+// A click on the arrow.
 TEST_P(ScrollStepTest, StepsBy33) {
-    SetRowEndingAt(WindowWidth() - 49 + GetParam().rightFromV);
-    Scroll() = GetParam().scroll;
-    if (GetParam().right)
-        Access::ScrollRight(*m_tabs.Get());
-    else
-        Access::ScrollLeft(*m_tabs.Get());
+    LengthenRow(12);
+    if (GetParam().scroll > 0) ScrollRowTo(GetParam().scroll);
+    SetWindowWidth(RowRight() - GetParam().rightFromV + 49);
+    ASSERT_EQ(Scroll(), GetParam().scroll);
+    ClickButton(GetParam().right ? kScrollRightButton : kScrollLeftButton);
     EXPECT_EQ(Scroll(), GetParam().expected);
 }
 
@@ -214,20 +320,28 @@ struct MoveCase {
 
 class MoveTabTest : public MouseTest, public ::testing::WithParamInterface<MoveCase> {};
 
+// The tab pressed, then dragged over the middle of the tab at the place it
+// goes to.
 TEST_P(MoveTabTest, MovesOneTabKeepingColours) {
+    m_tabs->Style(4);
     OpenPage(L"D");
     OpenPage(L"E");
-    Access::SyncTabs(*m_tabs.Get());
+    PumpMessages();
+    Draw();
+    HoldLayout();
     std::vector<HWND> before = TabHandles();
     std::vector<int32_t> colors = TabColors();
     ASSERT_EQ(before.size(), 5u);
-    CursorToStrip(123, 12);
+    const RECT rcFrom = Row(GetParam().from);
+    CursorToStrip((rcFrom.left + rcFrom.right) / 2, 12);
+    BandMessage(WM_LBUTTONDOWN);
+    ASSERT_EQ(Access::PressedTab(*m_tabs.Get()), GetParam().from);
+    const RECT rcTo = Row(GetParam().to);  // as the press's activation laid it out
+    CursorToStrip((rcTo.left + rcTo.right) / 2, 12);
     POINT cursor;
     GetCursorPos(&cursor);
-    Access::DragHold(*m_tabs.Get()) = false;
-    Access::PressedTab(*m_tabs.Get()) = static_cast<int32_t>(GetParam().from);
 
-    Access::MoveTab(*m_tabs.Get(), GetParam().from, GetParam().to);
+    ClientMessage(WM_MOUSEMOVE);
 
     std::vector<HWND> expected;
     std::vector<int32_t> expectedColors;
@@ -247,6 +361,7 @@ TEST_P(MoveTabTest, MovesOneTabKeepingColours) {
         EXPECT_EQ(tabs.Key(i), Access::TabKey(tabs.Item(i)));
         EXPECT_EQ(idx.Key(i), tabs.Key(i));
     }
+    ClientMessage(WM_LBUTTONUP);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, MoveTabTest,
@@ -262,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Moves, MoveTabTest,
 // ---------------------------------------------------------------------------
 
 TEST_F(MouseTest, HoverTakesTheCaptureAndLeavingGivesItBack) {
-    SetRowEndingAt(2000);
+    LengthenRow(12);
     CursorToStrip(WindowWidth() - 24, 12);  // scroll right, enabled
     BandMessage(WM_MOUSEMOVE);
     EXPECT_EQ(Access::HotButton(*m_tabs.Get()), 2);
@@ -301,7 +416,7 @@ TEST_F(MouseTest, DisabledArrowDoesNotLightPressOrScroll) {
 }
 
 TEST_F(MouseTest, BandPressOnAnEnabledArrowHoldsWithoutAStep) {
-    SetRowEndingAt(2000);
+    LengthenRow(12);
     CursorToStrip(WindowWidth() - 24, 12);
     BandMessage(WM_LBUTTONDOWN);
     EXPECT_EQ(Access::PressedButton(*m_tabs.Get()), 2);
@@ -316,7 +431,7 @@ TEST_F(MouseTest, BandPressOnAnEnabledArrowHoldsWithoutAStep) {
 }
 
 TEST_F(MouseTest, OtherBandMessagesAreIgnored) {
-    CursorToStrip(40, 12);
+    CursorToStrip(40, 12);  // over the first tab
     HWND active = ActiveChild();
     for (UINT m : {WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, WM_MBUTTONDOWN, WM_MBUTTONUP}) BandMessage(m);
     EXPECT_EQ(ActiveChild(), active);
@@ -334,7 +449,7 @@ TEST_F(MouseTest, OtherBandMessagesAreIgnored) {
 // ---------------------------------------------------------------------------
 
 TEST_F(MouseTest, HeldScrollButtonRepeatsPausesOffItAndResumes) {
-    SetRowEndingAt(3000);
+    LengthenRow(40);
     const int W = WindowWidth();
     CursorToStrip(W - 24, 12);
     BandMessage(WM_MOUSEMOVE);
@@ -374,8 +489,8 @@ TEST_F(MouseTest, HeldScrollButtonRepeatsPausesOffItAndResumes) {
 }
 
 TEST_F(MouseTest, HeldScrollButtonStopsAtTheEndOfTheRow) {
-    const int v = WindowWidth() - 49;
-    SetRowEndingAt(v + 100);
+    LengthenRow(12);
+    SetWindowWidth(RowRight() - 100 + 49);
     CursorToStrip(WindowWidth() - 24, 12);
     BandMessage(WM_MOUSEMOVE);
     ClientMessage(WM_LBUTTONDOWN);
@@ -472,12 +587,14 @@ struct RightClickCase {
 class RightClickTest : public MouseTest, public ::testing::WithParamInterface<RightClickCase> {};
 
 TEST_P(RightClickTest, ActivatesAndRaisesTabClickThenColorChanged) {
-    Access::StyleValue(*m_tabs.Get()) = GetParam().style;
+    m_tabs->Style(GetParam().style);
+    Draw();
     const long t = 2;
     HWND target = Tab(t);
     const int32_t tableColor = Access::Colors(*m_tabs.Get())[TabColors()[t - 1] - 1];
     ASSERT_NE(ActiveChild(), target);
-    CursorToStrip(100, 12);
+    const RECT r = Row(t);  // as the style lays it out
+    CursorToStrip((r.left + r.right) / 2 - Scroll(), 12);
     const POINT pt = CursorClient();
     BandMessage(WM_RBUTTONUP);
     EXPECT_EQ(ActiveChild(), target);
@@ -509,7 +626,7 @@ TEST_F(MouseTest, RightClickOnTheActiveTabSendsNoActivate) {
     for (long i = 1; i <= 3; ++i)
         if (Tab(i) == active) p = i;
     ASSERT_GT(p, 0);
-    CursorToStrip(kThreeTabs[p - 1].left + 20, 12);
+    CursorToStrip(Row(p).left + 20, 12);
     {
         ClientRecorder rec(m_hClient);
         ClearLog();
@@ -553,7 +670,10 @@ INSTANTIATE_TEST_SUITE_P(Places, TabBarClickTest,
                                            BarClickCase{40, WM_LBUTTONUP, 1})); // left release on a tab
 
 TEST_F(MouseTest, BandReleaseWhileATabIsPressedRaisesNothing) {
-    Access::PressedTab(*m_tabs.Get()) = 1;
+    CursorToStrip(40, 12);
+    BandMessage(WM_LBUTTONDOWN);
+    ASSERT_EQ(Access::PressedTab(*m_tabs.Get()), 1);
+    m_events.m_items.clear();
     CursorToStrip(400, 12);
     BandMessage(WM_LBUTTONUP);
     BandMessage(WM_RBUTTONUP);
@@ -634,19 +754,24 @@ protected:
 };
 
 TEST_F(DragTest, HysteresisAfterEachMove) {
-    Press(40);  // tab 1, tabs 60 wide: half is 30
+    Press(40);  // tab 1, about 60 wide
     DragTo(95);  // over tab 2, 55 from the anchor
     EXPECT_EQ(TabHandles(), Order({2, 1, 3}));
     EXPECT_EQ(TabColors(), Colors({2, 1, 3}));
     EXPECT_EQ(Access::PressedTab(*m_tabs.Get()), 2);
     EXPECT_TRUE(Access::DragHold(*m_tabs.Get()));
+    // The hold lasts while the cursor is at most half the dragged tab's
+    // width from the point of the move.
+    const int lHalf = (Row(2).right - Row(2).left) / 2;
+    ASSERT_GT(95 - lHalf - 1, Row(1).left);
+    ASSERT_LT(95 - 25, Row(2).left);
 
-    DragTo(70);  // over tab 1 again, 25 from the point of the move: held
+    DragTo(95 - 25);  // over tab 1 again, 25 from the point of the move: held
     EXPECT_EQ(TabHandles(), Order({2, 1, 3}));
     EXPECT_TRUE(Access::DragHold(*m_tabs.Get()));
-    DragTo(65);  // exactly 30: still held
+    DragTo(95 - lHalf);  // exactly half: still held
     EXPECT_EQ(TabHandles(), Order({2, 1, 3}));
-    DragTo(64);  // 31: moves back
+    DragTo(95 - lHalf - 1);  // one more: moves back
     EXPECT_EQ(TabHandles(), Order({1, 2, 3}));
     EXPECT_EQ(TabColors(), Colors({1, 2, 3}));
     EXPECT_EQ(Access::PressedTab(*m_tabs.Get()), 1);
@@ -679,7 +804,8 @@ TEST_F(DragTest, NoMoveAboveOrBelowTheRow) {
 }
 
 struct EndCase {
-    int dragX;  // drag coordinate (row x) of the cursor
+    bool bRight;  // from the row's right end, or its left
+    int dx;       // drag coordinate (row x) of the cursor from that end
     std::vector<int> order;
 };
 
@@ -689,15 +815,16 @@ TEST_P(DragEndTest, ThreePixelTargetsAtBothEnds) {
     Press(100);  // the middle tab
     ASSERT_EQ(Access::PressedTab(*m_tabs.Get()), 2);
     // Drag x is client x + scroll, strip x is client x + 2.
-    DragTo(GetParam().dragX + 2);
+    const int x = (GetParam().bRight ? Row(3).right : Row(1).left) + GetParam().dx;
+    DragTo(x + 2);
     EXPECT_EQ(TabHandles(), Order(GetParam().order));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, DragEndTest,
-                         ::testing::Values(EndCase{16, {2, 1, 3}}, EndCase{17, {2, 1, 3}},
-                                           EndCase{15, {1, 2, 3}},  // beyond the target
-                                           EndCase{197, {1, 3, 2}}, EndCase{198, {1, 3, 2}},
-                                           EndCase{199, {1, 2, 3}}));
+                         ::testing::Values(EndCase{false, -2, {2, 1, 3}}, EndCase{false, -1, {2, 1, 3}},
+                                           EndCase{false, -3, {1, 2, 3}},  // beyond the target
+                                           EndCase{true, 1, {1, 3, 2}}, EndCase{true, 2, {1, 3, 2}},
+                                           EndCase{true, 3, {1, 2, 3}}));
 
 // ---------------------------------------------------------------------------
 // The auto-repeat's timing
@@ -720,7 +847,7 @@ double NowMs() {
 // for a second; the bounds leave room for a busy machine but not for an
 // interval five times as long (or for one shorter than 40 ms).
 TEST_F(MouseTest, AutoRepeatStartsWithThePressEvery50Milliseconds) {
-    SetRowEndingAt(40000);
+    LengthenRow(40);
     CursorToStrip(WindowWidth() - 24, 12);
     BandMessage(WM_MOUSEMOVE);
     ASSERT_EQ(Access::HotButton(*m_tabs.Get()), 2);
@@ -811,7 +938,7 @@ TEST_F(MouseTest, RightClickActivatesWithoutTheActivationSequence) {
             if ((Tab(i) == hActive) == c.bActiveTab) p = i;
         ASSERT_GT(p, 0);
         SetFocus(m_hFrame);
-        CursorToStrip(kThreeTabs[p - 1].left + 20, 12);
+        CursorToStrip(Row(p).left + 20, 12);
         {
             ClientRecorder rec(m_hClient);
             ClearLog();
@@ -854,8 +981,15 @@ class DragHoldWidthTest : public DragTest, public ::testing::WithParamInterface<
 // and 31 moves; with 59, 29 holds and 30 moves.
 TEST_P(DragHoldWidthTest, HalfTheWidthExactly) {
     const int w = GetParam().w, dir = GetParam().dir;
-    SetLayout({Rc(18, 3, 18 + w, 23), Rc(17 + w, 3, 17 + 2 * w, 23),
-               Rc(16 + 2 * w, 3, 16 + 3 * w, 23)});
+    // Captions w - 32 wide, the middle one's in bold, and its page active.
+    m_tabs->Style(4);
+    SetWindowTextW(Tab(1), CaptionOfWidth(w - 32, false).c_str());
+    SetWindowTextW(Tab(2), CaptionOfWidth(w - 32, true).c_str());
+    SetWindowTextW(Tab(3), CaptionOfWidth(w - 32, false).c_str());
+    Activate(Tab(2));
+    Draw();
+    ExpectLayout({Rc(18, 3, 18 + w, 23), Rc(17 + w, 3, 17 + 2 * w, 23), Rc(16 + 2 * w, 3, 16 + 3 * w, 23)});
+    HoldLayout();
     const RECT r2 = Rc(17 + w, 3, 17 + 2 * w, 23);
     // Pressed near the edge it is dragged across, on the middle tab.
     const int x0 = dir > 0 ? r2.right - 2 : r2.left + 2;

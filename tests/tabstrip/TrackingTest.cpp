@@ -368,9 +368,12 @@ TEST_P(CloseSequenceTest, RedrawPairOnlyWithSeveralTabs) {
     if (GetParam().bRefuse) TestPage::RefuseClose(active, true);
     Access::SyncTabs(*m_tabs.Get());
     std::vector<HWND> before = TabHandles();
-    std::vector<RECT> layout;
-    for (int i = 0; i < GetParam().iChildren; ++i) layout.push_back(Rc(18 + 60 * i, 3, 78 + 60 * i, 23));
-    SetLayout(layout);
+    // A pass of a style that paints lays the tabs out; back at the style
+    // that paints nothing, the close below draws nothing in its sequence.
+    m_tabs->Style(4);
+    Draw();
+    m_tabs->Style(99);
+    ASSERT_EQ(Access::Layout(*m_tabs.Get()).TabRectCount(), GetParam().iChildren);
     {
         ClientRecorder rec(m_hClient);
         ClearLog();
@@ -538,11 +541,27 @@ TEST_F(TrackingTest, FrameActivationIsTracked) {
     EXPECT_FALSE(Access::FrameActive(*m_tabs.Get()));
 }
 
+// The raised style's glyphs are the window text while it stands off the
+// button face, else the button text. The window text is made the colour of
+// the button face in this process (the frame gets the system's
+// WM_SYSCOLORCHANGE, the client does not): the slot changes only with the
+// client's WM_SYSCOLORCHANGE, and changes back with the next one once the
+// colour is back.
 TEST_F(TrackingTest, SysColorChangeRefillsTheColourSlots) {
     m_tabs->Style(2);
-    Access::ClrGlyph(*m_tabs.Get()) = 0x123456;
+    ASSERT_EQ(Access::ClrGlyph(*m_tabs.Get()), Ole(COLOR_WINDOWTEXT));
+    const INT nIndex = COLOR_WINDOWTEXT;
+    const COLORREF clrSaved = GetSysColor(COLOR_WINDOWTEXT);
+    const COLORREF clrFace = GetSysColor(COLOR_BTNFACE);
+    ASSERT_TRUE(SetSysColors(1, &nIndex, &clrFace));
+    PumpMessages();
+    EXPECT_EQ(Access::ClrGlyph(*m_tabs.Get()), Ole(COLOR_WINDOWTEXT)) << "refilled without the client's message";
     SendMessageW(m_hClient, WM_SYSCOLORCHANGE, 0, 0);
-    EXPECT_EQ(Access::ClrGlyph(*m_tabs.Get()), static_cast<int32_t>(0x80000008));
+    EXPECT_EQ(Access::ClrGlyph(*m_tabs.Get()), Ole(COLOR_BTNTEXT));
+    SetSysColors(1, &nIndex, &clrSaved);
+    PumpMessages();
+    SendMessageW(m_hClient, WM_SYSCOLORCHANGE, 0, 0);
+    EXPECT_EQ(Access::ClrGlyph(*m_tabs.Get()), Ole(COLOR_WINDOWTEXT));
 }
 
 TEST_F(TrackingTest, ActivationThroughTheClientStillActivates) {

@@ -20,13 +20,13 @@ struct zrMDITabsTestAccess {
     static int32_t StripHeight(T& o) { return o.m_lStripHeight; }
     static bool FrameActive(T& o) { return o.m_bFrameActive; }
     static bool HasSurfaces(T& o) { return o.m_oPainter.HasSurfaces(); }
-    static CMemoryDC& MemDC(T& o) { return o.m_oPainter.MemDC(); }
-    static CMemoryDC& TabDC(T& o) { return o.m_oPainter.TabDC(); }
+    static const CMemoryDC& MemDC(T& o) { return o.m_oPainter.MemDC(); }
+    static const CMemoryDC& TabDC(T& o) { return o.m_oPainter.TabDC(); }
     static bool HasSubclassers(T& o) { return o.m_oClientSubclass || o.m_oFrameSubclass; }
     static CEasySubclass_v1* ClientSubclass(T& o) { return o.m_oClientSubclass.get(); }
     static CEasySubclass_v1* FrameSubclass(T& o) { return o.m_oFrameSubclass.get(); }
-    static CTimer* Timer(T& o) { return o.m_oTimer.get(); }
-    static CPageWatch* PageWatch(T& o) { return o.m_oPageWatch.get(); }
+    static const CTimer* Timer(T& o) { return o.m_oTimer.get(); }
+    static const CPageWatch* PageWatch(T& o) { return o.m_oPageWatch.get(); }
     static long PassCount(T& o) { return o.m_lPassCount; }
 
     // --- the tab list ---
@@ -56,43 +56,36 @@ struct zrMDITabsTestAccess {
     static RECT TabRect(T& o, long i) { return o.m_oLayout.TabRect(i); }
     static long TabPosition(T& o, HWND h) { return o.m_oTabs.Position(h); }
     // Entry i - 1 is the rectangle of tab position i.
-    static std::vector<RECT>& TabRects(T& o) { return o.m_oLayout.m_uTabRects; }
-    static RECT& ScrollLeftRect(T& o) { return o.m_oLayout.m_rcScrollLeft; }
-    static RECT& ScrollRightRect(T& o) { return o.m_oLayout.m_rcScrollRight; }
-    static RECT& CloseRect(T& o) { return o.m_oLayout.m_rcClose; }
-    static int32_t& ButtonsWidth(T& o) { return o.m_oLayout.m_lButtonsWidth; }
-    static int32_t& Scroll(T& o) { return o.m_oLayout.m_lScroll; }
-    static HWND& LastActive(T& o) { return o.m_oLayout.m_hLastActive; }
+    static const std::vector<RECT>& TabRects(T& o) { return o.m_oLayout.m_uTabRects; }
+    static const RECT& ScrollLeftRect(T& o) { return o.m_oLayout.m_rcScrollLeft; }
+    static const RECT& ScrollRightRect(T& o) { return o.m_oLayout.m_rcScrollRight; }
+    static const RECT& CloseRect(T& o) { return o.m_oLayout.m_rcClose; }
+    static int32_t ButtonsWidth(T& o) { return o.m_oLayout.m_lButtonsWidth; }
+    static int32_t Scroll(T& o) { return o.m_oLayout.m_lScroll; }
+    static HWND LastActive(T& o) { return o.m_oLayout.m_hLastActive; }
 
     // --- mouse state ---
     static int32_t HotButton(T& o) { return o.m_oMouse.m_lHotButton; }
     static int32_t PressedButton(T& o) { return o.m_oMouse.m_lPressedButton; }
-    static int32_t& PressedTab(T& o) { return o.m_oMouse.m_lPressedTab; }
-    static bool& DragHold(T& o) { return o.m_oMouse.m_bDragHold; }
+    static int32_t PressedTab(T& o) { return o.m_oMouse.m_lPressedTab; }
+    static bool DragHold(T& o) { return o.m_oMouse.m_bDragHold; }
     static POINT DragAnchor(T& o) { return o.m_oMouse.m_ptDragAnchor; }
 
     // --- mouse handling, scrolling, the MDI command sequences ---
     static void HitTest(T& o, int32_t& c, int32_t& t) { o.HitTest(c, t); }
     static bool CanScrollLeft(T& o) { return o.CanScrollLeft(); }
     static bool CanScrollRight(T& o) { return o.CanScrollRight(); }
-    static void ScrollLeft(T& o) { o.ScrollLeft(); }
-    static void ScrollRight(T& o) { o.ScrollRight(); }
-    static void ClampScroll(T& o) { o.ClampScroll(); }
-    static void ScrollIntoView(T& o, long i, const RECT& rc) {
-        o.m_oLayout.ScrollIntoView(i, rc.right, o.LookNumbers().Reach());
-    }
     static void ActivateTab(T& o, long p) { o.ActivateTab(p); }
     static void CloseActiveTab(T& o) { o.CloseActiveTab(); }
 
     // --- properties and drawing ---
-    static int32_t& StyleValue(T& o) { return o.m_lStyle; }
+    static int32_t StyleValue(T& o) { return o.m_lStyle; }
     static bool ShowFocus(T& o) { return o.m_bShowFocusRect; }
     static IFontDisp* Font(T& o) { return o.m_oFont.Get(); }
     static IFontDisp* OwnFont(T& o) { return o.m_oOwnFont.Get(); }
     static IPictureDisp* DefaultPicture(T& o) { return o.m_oPainter.DefaultPicture(); }
     static void Redraw(T& o) { o.Redraw(o.m_hMDIClient); }
     static void RedrawWindow(T& o, HWND h) { o.Redraw(h); }
-    static void SetStyleColors(T& o) { o.SetStyleColors(); }
     static Microsoft::WRL::ComPtr<IPictureDisp> GetTabIcon(T& o, HWND h) { return o.m_oPainter.TabIcon(h); }
 
     // The twelve colour slots, in a fixed order.
@@ -104,7 +97,7 @@ struct zrMDITabsTestAccess {
     }
     static int32_t ClrBack(T& o) { return o.m_oPainter.Slots().m_lClrBack; }
     static int32_t ClrBorder(T& o) { return o.m_oPainter.Slots().m_lClrBorder; }
-    static int32_t& ClrGlyph(T& o) { return o.m_oPainter.Slots().m_lClrGlyph; }
+    static int32_t ClrGlyph(T& o) { return o.m_oPainter.Slots().m_lClrGlyph; }
 
     // --- what the draw pass keeps between passes ---
     // Everything goes, as for a control that has not drawn yet: new
