@@ -40,6 +40,8 @@ struct CBandPass {
     const DpiScale& uScale;
 
     int32_t Px(int32_t lPixels96) const { return uScale.Scale(lPixels96); }
+    // The width of every line the pass draws.
+    int32_t LineWidth() const { return uScale.LineWidth(); }
 };
 
 class CBandLook {

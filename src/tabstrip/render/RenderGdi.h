@@ -1,9 +1,11 @@
 // What the tab renderers share besides the common owners: the OLE system
 // colours they use, a pen selected for a run of lines and a polygon clipping
 // region (each released when it goes out of scope, also when a drawing error
-// unwinds), and the window rectangle at the origin.
+// unwinds), lines as wide as the scale's line width on a surface, and the
+// window rectangle at the origin.
 #pragma once
 
+#include "CMemoryDC.h"
 #include "Owners.h"
 
 #include <windows.h>
@@ -81,6 +83,63 @@ private:
     HDC m_hDC;
     OwnedRegion m_oRgn;
     RECT m_rcBox;
+};
+
+// The MDI client's frame runs along the band's last two rows, one pixel
+// each at every scale; a look's line under the row lies just above them.
+const int32_t kFrameRows = 2;
+
+// The first row of the line under the row, in a band S rows high whose
+// lines are lLine wide.
+inline int32_t RowLineTop(int32_t S, int32_t lLine) { return S - kFrameRows - lLine; }
+
+// The lines of a look on a surface at the line width of a scale. The looks
+// place them as at 96 dpi, one line width where that drawing steps one
+// pixel: each line is lWidth one-pixel lines side by side, the copies moved
+// down from a mostly level line and right from a mostly upright one, so
+// that at width 1 it is the one line it was.
+class CWideLines {
+public:
+    CWideLines(CMemoryDC& dc, int32_t lWidth) : m_dc(dc), m_lWidth(lWidth < 1 ? 1 : lWidth) {}
+
+    int32_t Width() const { return m_lWidth; }
+
+    // From (x1, y1) up to (x2, y2), as DrawLine draws it.
+    void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t lColor) {
+        const bool bLevel = (x2 > x1 ? x2 - x1 : x1 - x2) >= (y2 > y1 ? y2 - y1 : y1 - y2);
+        for (int32_t k = 0; k < m_lWidth; ++k) {
+            if (bLevel)
+                m_dc.DrawLine(x1, y1 + k, x2, y2 + k, lColor);
+            else
+                m_dc.DrawLine(x1 + k, y1, x2 + k, y2, lColor);
+        }
+    }
+
+    // The square of one pixel at 96 dpi at (x, y), its top-left corner;
+    // lRGB as SetPixel takes it.
+    void Dot(int32_t x, int32_t y, int32_t lRGB) {
+        for (int32_t dy = 0; dy < m_lWidth; ++dy)
+            for (int32_t dx = 0; dx < m_lWidth; ++dx) m_dc.SetPixel(x + dx, y + dy, lRGB);
+    }
+
+    // Draw3DRect's edges, each a line wide, inside the rectangle.
+    void Edges3D(int32_t lLeft, int32_t lTop, int32_t lRight, int32_t lBottom,
+                 int32_t lTopLeft, int32_t lBottomRight) {
+        for (int32_t k = 0; k < m_lWidth; ++k)
+            m_dc.Draw3DRect(lLeft + k, lTop + k, lRight - k, lBottom - k, lTopLeft, lBottomRight);
+    }
+
+    // The dotted focus rectangle, a line wide, inside rc.
+    void FocusRect(const RECT& rc) {
+        for (int32_t k = 0; k < m_lWidth; ++k) {
+            const RECT r = {rc.left + k, rc.top + k, rc.right - k, rc.bottom - k};
+            DrawFocusRect(m_dc.hDc(), &r);
+        }
+    }
+
+private:
+    CMemoryDC& m_dc;
+    int32_t m_lWidth;
 };
 
 // Sets a font object's Bold setting, only when it differs.
