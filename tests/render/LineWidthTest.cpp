@@ -30,7 +30,8 @@ struct LineScale {
     int firstRaised;   // 2
     int firstSlanted;  // 18
     int widen;         // the raised active tab: 2
-    int separatorIn;   // a flat separator starts and ends 2 from the tab's top and bottom
+    int separatorIn;   // a flat separator starts and ends 2 from the tab's top and bottom;
+                       // also the flat and slanted focus rectangles' bottom inset
     int areaWidth;     // the button area: 47
     int closeFlat;     // 19
     int closeOther;    // 17
@@ -41,12 +42,16 @@ struct LineScale {
     int arrowDown;     // 2
     int arrowEnd;      // the left arrow's last column from its button's right edge: 6
     int foot;          // a slanted tab's foot, left of the tab: 15
+    int buttonH;       // 15
+    int in3;           // the focus rectangles' insets: 3, 4 and 5
+    int in4;
+    int in5;
 };
 
 const LineScale kLineScales[] = {
-    {96, 1, 25, 3, 2, 12, 4, 2, 18, 2, 2, 47, 19, 17, 5, 14, 5, 4, 2, 6, 15},
-    {144, 1, 38, 5, 3, 18, 6, 3, 27, 3, 3, 71, 29, 26, 8, 21, 8, 6, 3, 9, 23},
-    {192, 2, 50, 6, 4, 24, 8, 4, 36, 4, 4, 94, 38, 34, 10, 28, 10, 8, 4, 12, 30},
+    {96, 1, 25, 3, 2, 12, 4, 2, 18, 2, 2, 47, 19, 17, 5, 14, 5, 4, 2, 6, 15, 15, 3, 4, 5},
+    {144, 1, 38, 5, 3, 18, 6, 3, 27, 3, 3, 71, 29, 26, 8, 21, 8, 6, 3, 9, 23, 23, 5, 6, 8},
+    {192, 2, 50, 6, 4, 24, 8, 4, 36, 4, 4, 94, 38, 34, 10, 28, 10, 8, 4, 12, 30, 30, 6, 8, 10},
 };
 
 struct LineCase {
@@ -273,6 +278,90 @@ TEST_P(LineWidthTest, EveryLineIsTheLineWidthWide) {
     std::vector<Probe> v = Style() <= 1 ? FlatProbes() : Style() == 2 ? RaisedProbes() : SlantedProbes();
     AddArrowRims(v);
     Check(v);
+}
+
+
+// The hot close button's edges (Draw3DRect's, nested a line wide): the
+// dark bottom and right edges of the edged looks, both highlight edges of
+// the slanted looks; the button where the table's numbers put it.
+TEST_P(LineWidthTest, HotButtonEdgesAreTheLineWidthWide) {
+    const int c = S().line;
+    const int left = W() - (Style() <= 1 ? S().closeFlat : S().closeOther);
+    const int top = S().buttonTop, right = left + S().buttonW, bottom = top + S().buttonH;
+    // The pointer to the button's middle, in client coordinates below a
+    // band of the scale's height (the fixture's MouseAt takes 96 dpi's).
+    CursorToClient((left + right) / 2 - kBorder, (top + bottom) / 2 - S().band);
+    BandMessage(WM_MOUSEMOVE);
+    ASSERT_EQ(Access::HotButton(*m_tabs.Get()), 3);
+    Draw();
+    const int yMid = (top + bottom) / 2, x = left + c + 1;
+    std::vector<Probe> v;
+    if (Style() <= 2) {
+        const COLORREF dark = Style() == 2 ? Sys(COLOR_BTNSHADOW) : Sys(COLOR_WINDOWTEXT);
+        v.push_back({"right edge", kMem, false, yMid, right - c, dark});
+        v.push_back({"bottom edge", kMem, true, x, bottom - c, dark});
+        if (Style() == 2) v.push_back({"top edge", kMem, true, x, top, Sys(COLOR_BTNHIGHLIGHT)});
+    } else {
+        const COLORREF edge = Sys(COLOR_HIGHLIGHT);
+        v.push_back({"left edge", kMem, false, yMid, left, edge});
+        v.push_back({"right edge", kMem, false, yMid, right - c, edge});
+        v.push_back({"top edge", kMem, true, x, top, edge});
+    }
+    Check(v);
+}
+
+// The active tab's focus rectangle: drawn over the tab, it changes pixels
+// on its outline only, a line wide inside the rectangle the look's insets
+// give, and on every row and column of that outline.
+TEST_P(LineWidthTest, FocusRectangleIsTheLineWidthWide) {
+    const int c = S().line, T = S().tabTop, B = S().band - S().tabBottomLess;
+    const Tabs t = Laid(Style() <= 1 ? S().firstFlat : Style() == 2 ? S().firstRaised : S().firstSlanted,
+                        Style() >= 3 ? 1 : 0);
+    const int lWiden = Style() == 2 ? S().widen : 0;
+    const int L = t.L[2] - lWiden, R = t.R[2] + lWiden;
+    RECT f;
+    if (Style() <= 1)
+        f = Rc(L + S().in3, T + S().in3, R - S().in3, B - S().separatorIn);
+    else if (Style() == 2)
+        f = Rc(L + S().in4, T + S().separatorIn, R - S().in5, B - S().in3);
+    else
+        f = Rc(L + S().in3, T + S().in3, R - S().in4, B - S().separatorIn);
+    SendFrameActivation(true);
+    auto ReadTab = [&](bool bShow) {
+        m_tabs->ShowFocusRect(bShow);
+        Draw();
+        std::vector<COLORREF> px;
+        for (int y = T; y < B; ++y)
+            for (int x = L; x < R; ++x) px.push_back(RowPx(x, y));
+        return px;
+    };
+    const std::vector<COLORREF> without = ReadTab(false);
+    const std::vector<COLORREF> with = ReadTab(true);
+    ASSERT_EQ(without.size(), with.size());
+    // Changed pixels per row and column of the outline's bands.
+    std::vector<int> nRow(static_cast<size_t>(2 * c)), nColumn(static_cast<size_t>(2 * c));
+    const int w = R - L;
+    for (size_t i = 0; i < with.size(); ++i) {
+        if (with[i] == without[i]) continue;
+        const int x = L + static_cast<int>(i) % w, y = T + static_cast<int>(i) / w;
+        const bool bInside = x >= f.left && x < f.right && y >= f.top && y < f.bottom;
+        const bool bInner = x >= f.left + c && x < f.right - c && y >= f.top + c && y < f.bottom - c;
+        EXPECT_TRUE(bInside && !bInner) << "changed at (" << x << ", " << y << "), off the outline "
+                                        << c << " wide inside (" << f.left << ", " << f.top << ")-("
+                                        << f.right << ", " << f.bottom << ")";
+        for (int k = 0; k < c; ++k) {
+            if (y == f.top + k) ++nRow[static_cast<size_t>(k)];
+            if (y == f.bottom - 1 - k) ++nRow[static_cast<size_t>(c + k)];
+            if (x == f.left + k) ++nColumn[static_cast<size_t>(k)];
+            if (x == f.right - 1 - k) ++nColumn[static_cast<size_t>(c + k)];
+        }
+    }
+    // A dotted line: about every other pixel of each row and column.
+    const int nWidth = f.right - f.left - 2 * c, nHeight = f.bottom - f.top - 2 * c;
+    for (int k = 0; k < 2 * c; ++k) {
+        EXPECT_GE(nRow[static_cast<size_t>(k)], nWidth / 2 - 1) << "row band " << k;
+        EXPECT_GE(nColumn[static_cast<size_t>(k)], nHeight / 2 - 1) << "column band " << k;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, LineWidthTest, ::testing::ValuesIn(LineCases()), CaseName);
