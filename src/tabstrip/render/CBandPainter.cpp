@@ -381,6 +381,8 @@ void CBandPainter::DrawButtonGlyph(const CPass& p, int32_t lButton, int32_t lPre
     const int32_t lHeld = bPressed ? u.Scale(1) : 0;
     const int32_t w = u.Scale(5), h = 2 * w - 1, lRim = u.LineWidth();
     CMemoryDC& dc = *m_oMemDC;
+    // An arrow is filled column by column with one pen of each colour.
+    CWideLines columns(dc, 1);
     if (lButton == kCloseButton) {
         // The x of the symbol font.
         int32_t lLeft = r.left + u.Scale(3) + lHeld;
@@ -391,18 +393,18 @@ void CBandPainter::DrawButtonGlyph(const CPass& p, int32_t lButton, int32_t lPre
     } else if (lButton == kScrollRightButton) {
         const int32_t x0 = r.left + u.Scale(4) + lHeld;
         const int32_t y0 = r.top + u.Scale(2) + lHeld;
-        for (int32_t k = 0; k < w; ++k) dc.DrawLine(x0 + k, y0 + k, x0 + k, y0 + h - k, lGlyphColor);
+        for (int32_t k = 0; k < w; ++k) columns.Line(x0 + k, y0 + k, x0 + k, y0 + h - k, lGlyphColor);
         if (!oLayout.CanScrollRight()) {
             for (int32_t k = lRim; k < w - lRim; ++k)
-                dc.DrawLine(x0 + k, y0 + k + lRim, x0 + k, y0 + h - lRim - k, lHollowColor);
+                columns.Line(x0 + k, y0 + k + lRim, x0 + k, y0 + h - lRim - k, lHollowColor);
         }
     } else {
         const int32_t xr = r.right - u.Scale(6) + lHeld;
         const int32_t y0 = r.top + u.Scale(2) + lHeld;
-        for (int32_t k = w - 1; k >= 0; --k) dc.DrawLine(xr - k, y0 + k, xr - k, y0 + h - k, lGlyphColor);
+        for (int32_t k = w - 1; k >= 0; --k) columns.Line(xr - k, y0 + k, xr - k, y0 + h - k, lGlyphColor);
         if (!oLayout.CanScrollLeft()) {
             for (int32_t k = w - 1 - lRim; k >= lRim; --k)
-                dc.DrawLine(xr - k, y0 + k + lRim, xr - k, y0 + h - lRim - k, lHollowColor);
+                columns.Line(xr - k, y0 + k + lRim, xr - k, y0 + h - lRim - k, lHollowColor);
         }
     }
 }

@@ -103,7 +103,7 @@ void DrawTabsColored::DrawTab(const CBandPass& p, long i, bool A) const {
         DrawPlainLines(p.oTabDC, p.uScale, r);
     }
     const int32_t lBodyTop = CMemoryDC::LightenColor(ToRGB(Cx), kWhite, 240);
-    const CInkOnFace c = ReadableTabColors({kWindowText, lBodyTop, Cx}, A);
+    const CInkOnFace c = ReadableTabColors(p, {kWindowText, lBodyTop, Cx}, A);
     PaintTabBody(p.oTabDC, p.uScale, r, bSlanted, TabFace(c));
     p.oTabDC.ForeColor(c.lInk);
     if (A && p.bShowFocusRect && p.bFrameActive) {

@@ -85,7 +85,7 @@ void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
         DrawPlainLines(p.oTabDC, p.uScale, r);
     }
     // The active tab is white, the others run from white to the button face.
-    const CInkOnFace c = ReadableTabColors({kWindowText, kWhite, A ? kWhite : kBtnFace}, A);
+    const CInkOnFace c = ReadableTabColors(p, {kWindowText, kWhite, A ? kWhite : kBtnFace}, A);
     PaintTabBody(p.oTabDC, p.uScale, r, bSlanted, TabFace(c));
     p.oTabDC.ForeColor(c.lInk);
     if (A && p.bShowFocusRect && p.bFrameActive) {

@@ -97,21 +97,33 @@ inline int32_t RowLineTop(int32_t S, int32_t lLine) { return S - kFrameRows - lL
 // place them as at 96 dpi, one line width where that drawing steps one
 // pixel: each line is lWidth one-pixel lines side by side, the copies moved
 // down from a mostly level line and right from a mostly upright one, so
-// that at width 1 it is the one line it was.
+// that at width 1 it is the one line it was. The one-pixel pen of the last
+// colour stays selected until another colour is asked for (lines of one
+// colour follow each other in the looks); the surface's pen is selected
+// back and the pen deleted on exit.
 class CWideLines {
 public:
     CWideLines(CMemoryDC& dc, int32_t lWidth) : m_dc(dc), m_lWidth(lWidth < 1 ? 1 : lWidth) {}
+    ~CWideLines() {
+        if (!m_hPen) return;
+        SelectObject(m_dc.hDc(), m_hPrevious);
+        DeleteObject(m_hPen);
+    }
+    CWideLines(const CWideLines&) = delete;
+    CWideLines& operator=(const CWideLines&) = delete;
 
     int32_t Width() const { return m_lWidth; }
 
-    // From (x1, y1) up to (x2, y2), as DrawLine draws it.
+    // From (x1, y1) up to (x2, y2), as CMemoryDC::DrawLine draws it (an
+    // OLE colour).
     void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t lColor) {
+        if (!m_dc.IsCreated() || !UsePen(lColor)) return;
         const bool bLevel = (x2 > x1 ? x2 - x1 : x1 - x2) >= (y2 > y1 ? y2 - y1 : y1 - y2);
+        const HDC hDC = m_dc.hDc();
         for (int32_t k = 0; k < m_lWidth; ++k) {
-            if (bLevel)
-                m_dc.DrawLine(x1, y1 + k, x2, y2 + k, lColor);
-            else
-                m_dc.DrawLine(x1 + k, y1, x2 + k, y2, lColor);
+            const int32_t dx = bLevel ? 0 : k, dy = bLevel ? k : 0;
+            MoveToEx(hDC, x1 + dx, y1 + dy, nullptr);
+            LineTo(hDC, x2 + dx, y2 + dy);
         }
     }
 
@@ -138,8 +150,27 @@ public:
     }
 
 private:
+    // The pen of colour lColor selected; false when none could be made.
+    bool UsePen(int32_t lColor) {
+        const COLORREF clr = static_cast<COLORREF>(CMemoryDC::TranslateColor(lColor));
+        if (m_hPen && clr == m_clrPen) return true;
+        const HPEN hPen = CreatePen(PS_SOLID, 1, clr);
+        if (!hPen) return false;
+        const HGDIOBJ hOld = SelectObject(m_dc.hDc(), hPen);
+        if (m_hPen)
+            DeleteObject(m_hPen);
+        else
+            m_hPrevious = hOld;
+        m_hPen = hPen;
+        m_clrPen = clr;
+        return true;
+    }
+
     CMemoryDC& m_dc;
     int32_t m_lWidth;
+    HPEN m_hPen = nullptr;
+    HGDIOBJ m_hPrevious = nullptr;
+    COLORREF m_clrPen = 0;
 };
 
 // Sets a font object's Bold setting, only when it differs.

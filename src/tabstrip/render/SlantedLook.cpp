@@ -189,6 +189,16 @@ CInkOnFace ReadableTabColors(const CInkOnFace& look, bool bActive) {
     return ReadableColors(look, kTextContrast, {kButtonColors, kWindowColors, kHighlightColors});
 }
 
+CInkOnFace ReadableTabColors(const CBandPass& p, const CInkOnFace& look, bool bActive) {
+    for (const CBandPass::CKnownInk& k : p.uKnownInks)
+        if (k.bActive == bActive && k.uLook.lInk == look.lInk && k.uLook.lFaceTop == look.lFaceTop &&
+            k.uLook.lFaceBottom == look.lFaceBottom)
+            return k.uInk;
+    const CInkOnFace ink = ReadableTabColors(look, bActive);
+    p.uKnownInks.push_back({look, bActive, ink});
+    return ink;
+}
+
 SlantedFace TabFace(const CInkOnFace& c) {
     return SlantedFace{c.lFaceTop != c.lFaceBottom, c.lFaceTop, c.lFaceBottom};
 }

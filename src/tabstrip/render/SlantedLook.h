@@ -4,6 +4,7 @@
 // and the hot buttons.
 #pragma once
 
+#include "CBandLook.h"
 #include "CMemoryDC.h"
 #include "Dpi.h"
 #include "ColorContrast.h"
@@ -71,6 +72,8 @@ void DrawSlantedHotButton(CMemoryDC& dc, int32_t lLineWidth, const RECT& rButton
 // belong together, the window's for the active tab, the buttons' for the
 // others.
 CInkOnFace ReadableTabColors(const CInkOnFace& look, bool bActive);
+// The same for a tab of pass p, worked out once in the pass for tabs alike.
+CInkOnFace ReadableTabColors(const CBandPass& p, const CInkOnFace& look, bool bActive);
 
 // The face a tab's body is painted with: a gradient when its top and bottom
 // colours differ.
