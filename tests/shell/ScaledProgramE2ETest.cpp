@@ -216,7 +216,11 @@ void CheckBand(zrMDITabs& oTabs) {
         RECT rcTab;
         ASSERT_TRUE(oTabs.ScreenTabRect(i, rcTab)) << "tab " << i << " is not shown";
         const int lIconEnd = u.Scale(5) + GetSystemMetrics(SM_CXSMICON);
-        const RECT rcText = {rcTab.left + lIconEnd, rcTab.top + 3, rcTab.right - 2, rcTab.bottom};
+        // Inside the tab's lines: the outline and the inner line at the top
+        // and the right, a line wide each, and a row more at the top.
+        const int lw = u.LineWidth();
+        const RECT rcText = {rcTab.left + lIconEnd, rcTab.top + 2 * lw + 1, rcTab.right - 2 * lw,
+                             rcTab.bottom};
         RECT rcInk = Pixels(hScreen, rcText).Ink(white);
         HFONT hFont = TabFont(oTabs, oTabs.TabWindow(i) == oTabs.ActiveWindow());
         ASSERT_TRUE(hFont) << "the band holds no font";

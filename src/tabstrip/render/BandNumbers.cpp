@@ -1,11 +1,12 @@
 // The looks' numbers at a display scale: each length, written at 96 dpi,
 // through the one scaling rule.
 //
-// Two kinds of number are not lengths but lines, which stay one pixel wide
-// at every scale, and they stay as they are: the band's edge rows and
-// columns (lRowInset, lRowLess, lBandLess) count the lines of the MDI
-// client's three-pixel frame, which the system keeps three pixels at every
-// DPI, and neighbouring tabs share the column of one line (lShared).
+// Two kinds of number are not lengths, and they stay as they are: the
+// band's edge rows and columns (lRowInset, lRowLess, lBandLess) count the
+// lines of the MDI client's three-pixel frame, which the system keeps three
+// pixels at every DPI, and neighbouring tabs share one column (lShared),
+// the outermost of the right outline of the tab before, however wide the
+// looks' own lines are at the scale.
 #include "CBandLook.h"
 
 namespace render {

@@ -10,11 +10,13 @@
 #include "CColorSlots.h"
 #include "CMemoryDC.h"
 #include "CTabList.h"
+#include "ColorContrast.h"
 #include "Dpi.h"
 
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace render {
 
@@ -40,6 +42,19 @@ struct CBandPass {
     const DpiScale& uScale;
 
     int32_t Px(int32_t lPixels96) const { return uScale.Scale(lPixels96); }
+    // The width of every line the pass draws.
+    int32_t LineWidth() const { return uScale.LineWidth(); }
+
+    // The inks a look has worked out for the tabs of this pass (a tab's own
+    // colours and whether it is active, and the colours it is drawn in), so
+    // that tabs alike are worked out once: the system's colours hold still
+    // while the tabs are drawn.
+    struct CKnownInk {
+        CInkOnFace uLook;
+        bool bActive;
+        CInkOnFace uInk;
+    };
+    mutable std::vector<CKnownInk> uKnownInks = {};
 };
 
 class CBandLook {

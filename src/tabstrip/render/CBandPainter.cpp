@@ -401,7 +401,7 @@ void CBandPainter::SetGlyphFont(const DpiScale& u) {
 // each arrow a triangle w = 5 columns wide and 2w - 1 = 9 rows high, 2 rows
 // down (3 while held), the right one 4 columns in, the left one ending 6
 // columns from the right edge (5 while held); a disabled arrow is hollow
-// inside a one-column rim.
+// inside a rim a line wide.
 void CBandPainter::DrawButtonGlyph(const CPass& p, int32_t lButton, int32_t lPressedButton) {
     const CBandLayout& oLayout = p.m_oLayout;
     const DpiScale& u = p.m_uScale;
@@ -410,8 +410,10 @@ void CBandPainter::DrawButtonGlyph(const CPass& p, int32_t lButton, int32_t lPre
     const RECT& r = oLayout.ButtonRect(lButton);
     const bool bPressed = (lPressedButton == lButton);
     const int32_t lHeld = bPressed ? u.Scale(1) : 0;
-    const int32_t w = u.Scale(5), h = 2 * w - 1;
+    const int32_t w = u.Scale(5), h = 2 * w - 1, lRim = u.LineWidth();
     CMemoryDC& dc = *m_oMemDC;
+    // An arrow is filled column by column with one pen of each colour.
+    CWideLines columns(dc, 1);
     if (lButton == kCloseButton) {
         // The x of the symbol font.
         int32_t lLeft = r.left + u.Scale(3) + lHeld;
@@ -422,18 +424,18 @@ void CBandPainter::DrawButtonGlyph(const CPass& p, int32_t lButton, int32_t lPre
     } else if (lButton == kScrollRightButton) {
         const int32_t x0 = r.left + u.Scale(4) + lHeld;
         const int32_t y0 = r.top + u.Scale(2) + lHeld;
-        for (int32_t k = 0; k < w; ++k) dc.DrawLine(x0 + k, y0 + k, x0 + k, y0 + h - k, lGlyphColor);
+        for (int32_t k = 0; k < w; ++k) columns.Line(x0 + k, y0 + k, x0 + k, y0 + h - k, lGlyphColor);
         if (!oLayout.CanScrollRight()) {
-            for (int32_t k = 1; k < w - 1; ++k)
-                dc.DrawLine(x0 + k, y0 + k + 1, x0 + k, y0 + h - 1 - k, lHollowColor);
+            for (int32_t k = lRim; k < w - lRim; ++k)
+                columns.Line(x0 + k, y0 + k + lRim, x0 + k, y0 + h - lRim - k, lHollowColor);
         }
     } else {
         const int32_t xr = r.right - u.Scale(6) + lHeld;
         const int32_t y0 = r.top + u.Scale(2) + lHeld;
-        for (int32_t k = w - 1; k >= 0; --k) dc.DrawLine(xr - k, y0 + k, xr - k, y0 + h - k, lGlyphColor);
+        for (int32_t k = w - 1; k >= 0; --k) columns.Line(xr - k, y0 + k, xr - k, y0 + h - k, lGlyphColor);
         if (!oLayout.CanScrollLeft()) {
-            for (int32_t k = w - 2; k >= 1; --k)
-                dc.DrawLine(xr - k, y0 + k + 1, xr - k, y0 + h - 1 - k, lHollowColor);
+            for (int32_t k = w - 1 - lRim; k >= lRim; --k)
+                columns.Line(xr - k, y0 + k + lRim, xr - k, y0 + h - lRim - k, lHollowColor);
         }
     }
 }

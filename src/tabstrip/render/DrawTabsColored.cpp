@@ -80,7 +80,7 @@ void DrawTabsColored::DrawBorder(const CBandPass& p) const {
 }
 
 void DrawTabsColored::DrawBand(const CBandPass& p) const {
-    DrawSlantedBand(p.oMemDC, p.rc, p.S, p.lMiddle, ColoredFace(), false);
+    DrawSlantedBand(p.oMemDC, p.rc, p.S, p.LineWidth(), p.lMiddle, ColoredFace(), false);
 }
 
 void DrawTabsColored::DrawEmptyBand(const CBandPass& p) const {
@@ -88,7 +88,7 @@ void DrawTabsColored::DrawEmptyBand(const CBandPass& p) const {
 }
 
 void DrawTabsColored::DrawRowBackground(const CBandPass& p) const {
-    DrawSlantedRowBackground(p.oTabDC, p.S, p.lMiddle, ColoredFace());
+    DrawSlantedRowBackground(p.oTabDC, p.S, p.LineWidth(), p.lMiddle, ColoredFace());
 }
 
 void DrawTabsColored::DrawTab(const CBandPass& p, long i, bool A) const {
@@ -103,24 +103,23 @@ void DrawTabsColored::DrawTab(const CBandPass& p, long i, bool A) const {
         DrawPlainLines(p.oTabDC, p.uScale, r);
     }
     const int32_t lBodyTop = CMemoryDC::LightenColor(ToRGB(Cx), kWhite, 240);
-    const CInkOnFace c = ReadableTabColors({kWindowText, lBodyTop, Cx}, A);
+    const CInkOnFace c = ReadableTabColors(p, {kWindowText, lBodyTop, Cx}, A);
     PaintTabBody(p.oTabDC, p.uScale, r, bSlanted, TabFace(c));
     p.oTabDC.ForeColor(c.lInk);
     if (A && p.bShowFocusRect && p.bFrameActive) {
-        const RECT rcFocus = {r.left + p.Px(3), r.top + p.Px(3), r.right - p.Px(4),
-                               r.bottom - p.Px(2)};
-        DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
+        CWideLines(p.oTabDC, p.LineWidth())
+            .FocusRect({r.left + p.Px(3), r.top + p.Px(3), r.right - p.Px(4), r.bottom - p.Px(2)});
     }
 }
 
 // The close glyph is drawn in the surface's text colour.
 void DrawTabsColored::DrawButtonArea(const CBandPass& p) const {
-    DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, p.Px(47), ColoredFace());
+    DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, p.LineWidth(), p.Px(47), ColoredFace());
     p.oMemDC.ForeColor(GlyphColor(p.uSlots));
 }
 
 void DrawTabsColored::DrawHotButton(const CBandPass& p, int32_t lButton, bool) const {
-    DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3, GlyphColor(p.uSlots));
+    DrawSlantedHotButton(p.oMemDC, p.LineWidth(), p.oLayout.ButtonRect(lButton), lButton == 3, GlyphColor(p.uSlots));
 }
 
 // The look of style 3, for the table.

@@ -103,6 +103,8 @@ void DrawTabsFlat::DrawBorder(const CBandPass& p) const {
     }
 }
 
+// The frame's lines (the outer two columns each side, the top row and the
+// last two rows) stay one pixel wide; the line under the row is a line wide.
 void DrawTabsFlat::DrawBand(const CBandPass& p) const {
     const int32_t W = p.W, S = p.S;
     const CColorSlots& c = p.uSlots;
@@ -112,8 +114,9 @@ void DrawTabsFlat::DrawBand(const CBandPass& p) const {
     dc.DrawLine(0, 0, W, 0, c.m_lClrBorder);
     dc.DrawLine(W - 1, 0, W - 1, S, c.m_lClrBorder);
     dc.DrawLine(W - 2, 1, W - 2, S, c.m_lClrFace);
-    dc.FillRect(2, 1, W - 2, S - 3, c.m_lClrBack);
-    dc.DrawLine(2, S - 3, W - 2, S - 3, c.m_lClrHighlight);
+    const int32_t lLine = RowLineTop(S, p.LineWidth());
+    dc.FillRect(2, 1, W - 2, lLine, c.m_lClrBack);
+    CWideLines(dc, p.LineWidth()).Line(2, lLine, W - 2, lLine, c.m_lClrHighlight);
     dc.DrawLine(2, S - 1, W - 2, S - 1, kBtnFace);
     dc.DrawLine(2, S - 2, W - 2, S - 2, c.m_lClrFace);
     if (m_bOutlined) dc.DrawLine(0, S - 2, W - 2, S - 2, c.m_lClrShadow);
@@ -135,9 +138,9 @@ void DrawTabsFlat::DrawEmptyBand(const CBandPass& p) const {
 }
 
 void DrawTabsFlat::DrawRowBackground(const CBandPass& p) const {
-    const int32_t S = p.S;
+    const int32_t lLine = RowLineTop(p.S, p.LineWidth());
     p.oTabDC.Cls(p.uSlots.m_lClrBack);
-    p.oTabDC.DrawLine(0, S - 3, p.oTabDC.Width(), S - 3, p.uSlots.m_lClrHighlight);
+    CWideLines(p.oTabDC, p.LineWidth()).Line(0, lLine, p.oTabDC.Width(), lLine, p.uSlots.m_lClrHighlight);
 }
 
 // Only the active tab is a box; inactive tabs show the row background with
@@ -145,27 +148,26 @@ void DrawTabsFlat::DrawRowBackground(const CBandPass& p) const {
 void DrawTabsFlat::DrawTab(const CBandPass& p, long i, bool A) const {
     const CColorSlots& c = p.uSlots;
     CMemoryDC& dc = p.oTabDC;
+    CWideLines ln(dc, p.LineWidth());
+    const int32_t w = ln.Width();
     const RECT r = p.oLayout.TabRect(i);
     const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
     if (A) {
         dc.ForeColor(c.m_lClrActiveText);
         dc.FillRect(L, T, R, B, c.m_lClrActiveTab);
         if (m_bOutlined) {
-            dc.DrawLine(L, T, L, B + p.Px(5), kBtnShadow);
-            dc.DrawLine(L, T, R, T, kBtnShadow);
-            dc.DrawLine(R - 1, T + 1, R - 1, B, kBtnShadow);
+            ln.Line(L, T, L, B + p.Px(5), kBtnShadow);
+            ln.Line(L, T, R, T, kBtnShadow);
+            ln.Line(R - w, T + w, R - w, B, kBtnShadow);
         } else {
-            dc.DrawLine(L, T, L, B, c.m_lClrHighlight);
-            dc.DrawLine(L, T, R, T, c.m_lClrHighlight);
-            dc.DrawLine(R - 1, T + 1, R - 1, B, kAppWorkspace);
+            ln.Line(L, T, L, B, c.m_lClrHighlight);
+            ln.Line(L, T, R, T, c.m_lClrHighlight);
+            ln.Line(R - w, T + w, R - w, B, kAppWorkspace);
         }
-        if (p.bShowFocusRect) {
-            const RECT rcFocus = {L + p.Px(3), T + p.Px(3), R - p.Px(3), B - p.Px(2)};
-            DrawFocusRect(dc.hDc(), &rcFocus);
-        }
+        if (p.bShowFocusRect) ln.FocusRect({L + p.Px(3), T + p.Px(3), R - p.Px(3), B - p.Px(2)});
     } else {
         dc.ForeColor(c.m_lClrInactiveText);
-        dc.DrawLine(R, T + p.Px(2), R, B - p.Px(2), c.m_lClrSeparator);
+        ln.Line(R, T + p.Px(2), R, B - p.Px(2), c.m_lClrSeparator);
     }
 }
 
@@ -173,9 +175,10 @@ void DrawTabsFlat::DrawButtonArea(const CBandPass& p) const {
     const int32_t W = p.W, S = p.S, w = p.Px(47);
     const CColorSlots& c = p.uSlots;
     CMemoryDC& dc = p.oMemDC;
+    const int32_t lLine = RowLineTop(S, p.LineWidth());
     dc.FillRect(W - w, 1, W, S - 2, c.m_lClrBack);
     dc.DrawLine(W - 1, 1, W - 1, S - 2, c.m_lClrBorder);
-    dc.DrawLine(W - w, S - 3, W - 2, S - 3, c.m_lClrHighlight);
+    CWideLines(dc, p.LineWidth()).Line(W - w, lLine, W - 2, lLine, c.m_lClrHighlight);
     dc.FillRect(W - 2, 1, W - 1, S - 2, c.m_lClrFace);
     dc.ForeColor(c.m_lClrGlyph);
 }
@@ -184,10 +187,11 @@ void DrawTabsFlat::DrawButtonArea(const CBandPass& p) const {
 void DrawTabsFlat::DrawHotButton(const CBandPass& p, int32_t lButton, bool bPressed) const {
     const CColorSlots& c = p.uSlots;
     const RECT& b = p.oLayout.ButtonRect(lButton);
+    CWideLines ln(p.oMemDC, p.LineWidth());
     if (bPressed)
-        p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonDark, c.m_lClrButtonLight);
+        ln.Edges3D(b.left, b.top, b.right, b.bottom, c.m_lClrButtonDark, c.m_lClrButtonLight);
     else
-        p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonLight, c.m_lClrButtonDark);
+        ln.Edges3D(b.left, b.top, b.right, b.bottom, c.m_lClrButtonLight, c.m_lClrButtonDark);
 }
 
 // The look of style 0, for the table.

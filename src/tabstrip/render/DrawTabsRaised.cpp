@@ -61,38 +61,42 @@ void DrawRaisedBorder(HDC hDC, const RECT& rc, int32_t S, int32_t lActiveTab) {
     }
 }
 
-// The active tab, on its widened rectangle.
-void DrawRaisedActiveTab(CMemoryDC& dc, const RECT& r, int32_t lActiveTab) {
+// The active tab, on its widened rectangle; w is the line width, the step
+// of each line of its edges' stacks.
+void DrawRaisedActiveTab(CMemoryDC& dc, int32_t w, const RECT& r, int32_t lActiveTab) {
     const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
+    CWideLines ln(dc, w);
     dc.FillRect(L, T, R, B, lActiveTab);
-    dc.DrawLine(L + 1, T - 1, R - 1, T - 1, lActiveTab);
-    dc.DrawLine(L, T, L, B, kBtnHighlight);
-    dc.SetPixel(L + 1, T - 1, ToRGB(kBtnHighlight));
-    dc.DrawLine(L + 2, T - 2, R - 2, T - 2, kBtnHighlight);
-    dc.SetPixel(R - 2, T - 1, ToRGB(k3DDkShadow));
-    dc.DrawLine(R - 1, T, R - 1, B - 1, k3DDkShadow);
-    dc.DrawLine(R - 2, T, R - 2, B - 1, kBtnShadow);
-    dc.DrawLine(R - 2, B - 1, R, B - 1, kBtnHighlight);
+    ln.Line(L + w, T - w, R - w, T - w, lActiveTab);
+    ln.Line(L, T, L, B, kBtnHighlight);
+    ln.Dot(L + w, T - w, ToRGB(kBtnHighlight));
+    ln.Line(L + 2 * w, T - 2 * w, R - 2 * w, T - 2 * w, kBtnHighlight);
+    ln.Dot(R - 2 * w, T - w, ToRGB(k3DDkShadow));
+    ln.Line(R - w, T, R - w, B - w, k3DDkShadow);
+    ln.Line(R - 2 * w, T, R - 2 * w, B - w, kBtnShadow);
+    ln.Line(R - 2 * w, B - w, R, B - w, kBtnHighlight);
 }
 
 // An inactive tab; the one right after the active tab has no left edge,
 // since the active tab, lWiden wider each side, overlaps it.
-void DrawRaisedInactiveTab(CMemoryDC& dc, const RECT& r, bool bAfterActive, int32_t lWiden) {
+void DrawRaisedInactiveTab(CMemoryDC& dc, int32_t w, const RECT& r, bool bAfterActive,
+                           int32_t lWiden) {
     const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
+    CWideLines ln(dc, w);
     if (bAfterActive) {
-        dc.FillRect(L + lWiden, T + 2, R, B - 1, kBtnFace);
-        dc.DrawLine(L + lWiden, T + 1, R - 1, T + 1, kBtnFace);
-        dc.DrawLine(L + lWiden, T, R - 2, T, kBtnHighlight);
+        dc.FillRect(L + lWiden, T + 2 * w, R, B - w, kBtnFace);
+        ln.Line(L + lWiden, T + w, R - w, T + w, kBtnFace);
+        ln.Line(L + lWiden, T, R - 2 * w, T, kBtnHighlight);
     } else {
-        dc.FillRect(L, T + 2, R, B - 1, kBtnFace);
-        dc.DrawLine(L + 1, T + 1, R - 1, T + 1, kBtnFace);
-        dc.DrawLine(L, T + 2, L, B, kBtnHighlight);
-        dc.SetPixel(L + 1, T + 1, ToRGB(kBtnHighlight));
-        dc.DrawLine(L + 2, T, R - 2, T, kBtnHighlight);
+        dc.FillRect(L, T + 2 * w, R, B - w, kBtnFace);
+        ln.Line(L + w, T + w, R - w, T + w, kBtnFace);
+        ln.Line(L, T + 2 * w, L, B, kBtnHighlight);
+        ln.Dot(L + w, T + w, ToRGB(kBtnHighlight));
+        ln.Line(L + 2 * w, T, R - 2 * w, T, kBtnHighlight);
     }
-    dc.SetPixel(R - 2, T + 1, ToRGB(k3DDkShadow));
-    dc.DrawLine(R - 1, T + 2, R - 1, B - 1, k3DDkShadow);
-    dc.DrawLine(R - 2, T + 2, R - 2, B - 1, kBtnShadow);
+    ln.Dot(R - 2 * w, T + w, ToRGB(k3DDkShadow));
+    ln.Line(R - w, T + 2 * w, R - w, B - w, k3DDkShadow);
+    ln.Line(R - 2 * w, T + 2 * w, R - 2 * w, B - w, kBtnShadow);
 }
 
 }  // namespace
@@ -143,12 +147,13 @@ void DrawTabsRaised::DrawBorder(const CBandPass& p) const {
 }
 
 // The two rows below the band's highlight line come from the border drawn
-// on the window: the composition leaves them alone.
+// on the window: the composition leaves them alone. The highlight line is a
+// line wide; the frame's dark right column runs up beside it.
 void DrawTabsRaised::DrawBand(const CBandPass& p) const {
-    const int32_t W = p.W, S = p.S;
-    p.oMemDC.FillRect(0, 0, W, S - 3, p.uSlots.m_lClrBack);
-    p.oMemDC.DrawLine(0, S - 3, W - 1, S - 3, kBtnHighlight);
-    p.oMemDC.SetPixel(W - 1, S - 3, ToRGB(k3DDkShadow));
+    const int32_t W = p.W, S = p.S, w = p.LineWidth(), lLine = RowLineTop(S, w);
+    p.oMemDC.FillRect(0, 0, W, lLine, p.uSlots.m_lClrBack);
+    CWideLines(p.oMemDC, w).Line(0, lLine, W - 1, lLine, kBtnHighlight);
+    for (int32_t k = 0; k < w; ++k) p.oMemDC.SetPixel(W - 1, lLine + k, ToRGB(k3DDkShadow));
 }
 
 void DrawTabsRaised::DrawEmptyBand(const CBandPass& p) const {
@@ -164,31 +169,31 @@ void DrawTabsRaised::DrawEmptyBand(const CBandPass& p) const {
 }
 
 void DrawTabsRaised::DrawRowBackground(const CBandPass& p) const {
-    const int32_t S = p.S;
+    const int32_t lLine = RowLineTop(p.S, p.LineWidth());
     p.oTabDC.Cls(p.uSlots.m_lClrBack);
-    p.oTabDC.DrawLine(0, S - 3, p.oTabDC.Width(), S - 3, kBtnHighlight);
+    CWideLines(p.oTabDC, p.LineWidth()).Line(0, lLine, p.oTabDC.Width(), lLine, kBtnHighlight);
 }
 
 void DrawTabsRaised::DrawTab(const CBandPass& p, long i, bool A) const {
     if (A) {
         // The layout holds the active tab widened by lActiveWiden.
-        DrawRaisedActiveTab(p.oTabDC, p.oLayout.TabRect(i), p.uSlots.m_lClrActiveTab);
+        DrawRaisedActiveTab(p.oTabDC, p.LineWidth(), p.oLayout.TabRect(i), p.uSlots.m_lClrActiveTab);
     } else {
-        DrawRaisedInactiveTab(p.oTabDC, p.oLayout.TabRect(i), i == p.lActive + 1, p.Px(2));
+        DrawRaisedInactiveTab(p.oTabDC, p.LineWidth(), p.oLayout.TabRect(i), i == p.lActive + 1,
+                              p.Px(2));
     }
     p.oTabDC.ForeColor(RaisedInk(A ? p.uSlots.m_lClrActiveTab : kBtnFace, kTextContrast));
     if (A && p.bShowFocusRect) {
         const RECT& r = p.oLayout.TabRect(i);
-        const RECT rcFocus = {r.left + p.Px(4), r.top + p.Px(2), r.right - p.Px(5),
-                               r.bottom - p.Px(3)};
-        DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
+        CWideLines(p.oTabDC, p.LineWidth())
+            .FocusRect({r.left + p.Px(4), r.top + p.Px(2), r.right - p.Px(5), r.bottom - p.Px(3)});
     }
 }
 
 void DrawTabsRaised::DrawButtonArea(const CBandPass& p) const {
-    const int32_t W = p.W, S = p.S, w = p.Px(47);
+    const int32_t W = p.W, S = p.S, w = p.Px(47), lLine = RowLineTop(S, p.LineWidth());
     p.oMemDC.FillRect(W - w, 1, W, S - 2, p.uSlots.m_lClrBack);
-    p.oMemDC.DrawLine(W - w, S - 3, W, S - 3, kBtnHighlight);
+    CWideLines(p.oMemDC, p.LineWidth()).Line(W - w, lLine, W, lLine, kBtnHighlight);
     p.oMemDC.ForeColor(p.uSlots.m_lClrGlyph);
 }
 
@@ -196,10 +201,11 @@ void DrawTabsRaised::DrawButtonArea(const CBandPass& p) const {
 void DrawTabsRaised::DrawHotButton(const CBandPass& p, int32_t lButton, bool bPressed) const {
     const CColorSlots& c = p.uSlots;
     const RECT& b = p.oLayout.ButtonRect(lButton);
+    CWideLines ln(p.oMemDC, p.LineWidth());
     if (bPressed)
-        p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonDark, c.m_lClrButtonLight);
+        ln.Edges3D(b.left, b.top, b.right, b.bottom, c.m_lClrButtonDark, c.m_lClrButtonLight);
     else
-        p.oMemDC.Draw3DRect(b.left, b.top, b.right, b.bottom, c.m_lClrButtonLight, c.m_lClrButtonDark);
+        ln.Edges3D(b.left, b.top, b.right, b.bottom, c.m_lClrButtonLight, c.m_lClrButtonDark);
 }
 
 // The look of style 2, for the table.

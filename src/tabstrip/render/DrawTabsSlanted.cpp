@@ -64,7 +64,7 @@ void DrawTabsSlanted::DrawBorder(const CBandPass& p) const {
 }
 
 void DrawTabsSlanted::DrawBand(const CBandPass& p) const {
-    DrawSlantedBand(p.oMemDC, p.rc, p.S, p.lMiddle, kFace, true);
+    DrawSlantedBand(p.oMemDC, p.rc, p.S, p.LineWidth(), p.lMiddle, kFace, true);
 }
 
 void DrawTabsSlanted::DrawEmptyBand(const CBandPass& p) const {
@@ -72,7 +72,7 @@ void DrawTabsSlanted::DrawEmptyBand(const CBandPass& p) const {
 }
 
 void DrawTabsSlanted::DrawRowBackground(const CBandPass& p) const {
-    DrawSlantedRowBackground(p.oTabDC, p.S, p.lMiddle, kFace);
+    DrawSlantedRowBackground(p.oTabDC, p.S, p.LineWidth(), p.lMiddle, kFace);
 }
 
 void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
@@ -85,13 +85,12 @@ void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
         DrawPlainLines(p.oTabDC, p.uScale, r);
     }
     // The active tab is white, the others run from white to the button face.
-    const CInkOnFace c = ReadableTabColors({kWindowText, kWhite, A ? kWhite : kBtnFace}, A);
+    const CInkOnFace c = ReadableTabColors(p, {kWindowText, kWhite, A ? kWhite : kBtnFace}, A);
     PaintTabBody(p.oTabDC, p.uScale, r, bSlanted, TabFace(c));
     p.oTabDC.ForeColor(c.lInk);
     if (A && p.bShowFocusRect && p.bFrameActive) {
-        const RECT rcFocus = {r.left + p.Px(3), r.top + p.Px(3), r.right - p.Px(4),
-                               r.bottom - p.Px(2)};
-        DrawFocusRect(p.oTabDC.hDc(), &rcFocus);
+        CWideLines(p.oTabDC, p.LineWidth())
+            .FocusRect({r.left + p.Px(3), r.top + p.Px(3), r.right - p.Px(4), r.bottom - p.Px(2)});
     }
 }
 
@@ -99,13 +98,13 @@ void DrawTabsSlanted::DrawTab(const CBandPass& p, long i, bool A) const {
 // button shadow with high contrast on). The close glyph is drawn in the
 // surface's text colour.
 void DrawTabsSlanted::DrawButtonArea(const CBandPass& p) const {
-    DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, p.Px(47), kFace);
+    DrawSlantedButtonArea(p.oMemDC, p.rc, p.S, p.LineWidth(), p.Px(47), kFace);
     p.oMemDC.ForeColor(GlyphColor(p.uSlots));
     p.oMemDC.DrawLine(0, 0, p.W, 0, SystemHighContrast() ? kBtnShadow : p.uSlots.m_lClrBorder);
 }
 
 void DrawTabsSlanted::DrawHotButton(const CBandPass& p, int32_t lButton, bool) const {
-    DrawSlantedHotButton(p.oMemDC, p.oLayout.ButtonRect(lButton), lButton == 3, GlyphColor(p.uSlots));
+    DrawSlantedHotButton(p.oMemDC, p.LineWidth(), p.oLayout.ButtonRect(lButton), lButton == 3, GlyphColor(p.uSlots));
 }
 
 // The look of style 4, for the table.

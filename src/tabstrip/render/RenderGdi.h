@@ -1,9 +1,11 @@
 // What the tab renderers share besides the common owners: the OLE system
 // colours they use, a pen selected for a run of lines and a polygon clipping
 // region (each released when it goes out of scope, also when a drawing error
-// unwinds), and the window rectangle at the origin.
+// unwinds), lines as wide as the scale's line width on a surface, and the
+// window rectangle at the origin.
 #pragma once
 
+#include "CMemoryDC.h"
 #include "Owners.h"
 
 #include <windows.h>
@@ -81,6 +83,94 @@ private:
     HDC m_hDC;
     OwnedRegion m_oRgn;
     RECT m_rcBox;
+};
+
+// The MDI client's frame runs along the band's last two rows, one pixel
+// each at every scale; a look's line under the row lies just above them.
+const int32_t kFrameRows = 2;
+
+// The first row of the line under the row, in a band S rows high whose
+// lines are lLine wide.
+inline int32_t RowLineTop(int32_t S, int32_t lLine) { return S - kFrameRows - lLine; }
+
+// The lines of a look on a surface at the line width of a scale. The looks
+// place them as at 96 dpi, one line width where that drawing steps one
+// pixel: each line is lWidth one-pixel lines side by side, the copies moved
+// down from a mostly level line and right from a mostly upright one, so
+// that at width 1 it is the one line it was. The one-pixel pen of the last
+// colour stays selected until another colour is asked for (lines of one
+// colour follow each other in the looks); the surface's pen is selected
+// back and the pen deleted on exit.
+class CWideLines {
+public:
+    CWideLines(CMemoryDC& dc, int32_t lWidth) : m_dc(dc), m_lWidth(lWidth < 1 ? 1 : lWidth) {}
+    ~CWideLines() {
+        if (!m_hPen) return;
+        SelectObject(m_dc.hDc(), m_hPrevious);
+        DeleteObject(m_hPen);
+    }
+    CWideLines(const CWideLines&) = delete;
+    CWideLines& operator=(const CWideLines&) = delete;
+
+    int32_t Width() const { return m_lWidth; }
+
+    // From (x1, y1) up to (x2, y2), as CMemoryDC::DrawLine draws it (an
+    // OLE colour).
+    void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t lColor) {
+        if (!m_dc.IsCreated() || !UsePen(lColor)) return;
+        const bool bLevel = (x2 > x1 ? x2 - x1 : x1 - x2) >= (y2 > y1 ? y2 - y1 : y1 - y2);
+        const HDC hDC = m_dc.hDc();
+        for (int32_t k = 0; k < m_lWidth; ++k) {
+            const int32_t dx = bLevel ? 0 : k, dy = bLevel ? k : 0;
+            MoveToEx(hDC, x1 + dx, y1 + dy, nullptr);
+            LineTo(hDC, x2 + dx, y2 + dy);
+        }
+    }
+
+    // The square of one pixel at 96 dpi at (x, y), its top-left corner;
+    // lRGB as SetPixel takes it.
+    void Dot(int32_t x, int32_t y, int32_t lRGB) {
+        for (int32_t dy = 0; dy < m_lWidth; ++dy)
+            for (int32_t dx = 0; dx < m_lWidth; ++dx) m_dc.SetPixel(x + dx, y + dy, lRGB);
+    }
+
+    // Draw3DRect's edges, each a line wide, inside the rectangle.
+    void Edges3D(int32_t lLeft, int32_t lTop, int32_t lRight, int32_t lBottom,
+                 int32_t lTopLeft, int32_t lBottomRight) {
+        for (int32_t k = 0; k < m_lWidth; ++k)
+            m_dc.Draw3DRect(lLeft + k, lTop + k, lRight - k, lBottom - k, lTopLeft, lBottomRight);
+    }
+
+    // The dotted focus rectangle, a line wide, inside rc.
+    void FocusRect(const RECT& rc) {
+        for (int32_t k = 0; k < m_lWidth; ++k) {
+            const RECT r = {rc.left + k, rc.top + k, rc.right - k, rc.bottom - k};
+            DrawFocusRect(m_dc.hDc(), &r);
+        }
+    }
+
+private:
+    // The pen of colour lColor selected; false when none could be made.
+    bool UsePen(int32_t lColor) {
+        const COLORREF clr = static_cast<COLORREF>(CMemoryDC::TranslateColor(lColor));
+        if (m_hPen && clr == m_clrPen) return true;
+        const HPEN hPen = CreatePen(PS_SOLID, 1, clr);
+        if (!hPen) return false;
+        const HGDIOBJ hOld = SelectObject(m_dc.hDc(), hPen);
+        if (m_hPen)
+            DeleteObject(m_hPen);
+        else
+            m_hPrevious = hOld;
+        m_hPen = hPen;
+        m_clrPen = clr;
+        return true;
+    }
+
+    CMemoryDC& m_dc;
+    int32_t m_lWidth;
+    HPEN m_hPen = nullptr;
+    HGDIOBJ m_hPrevious = nullptr;
+    COLORREF m_clrPen = 0;
 };
 
 // Sets a font object's Bold setting, only when it differs.

@@ -53,14 +53,16 @@ void DrawSlantedBorder(HDC hDC, const RECT& rc, int32_t S, int32_t lMiddle) {
     }
 }
 
-void DrawSlantedBand(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lMiddle,
+// The line under the row is a line wide; the frame's rows under it and its
+// columns stay one pixel wide.
+void DrawSlantedBand(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lLineWidth, int32_t lMiddle,
                      const SlantedFace& face, bool bLeftLine) {
-    const int32_t W = rc.right, H = rc.bottom;
-    PaintFace(dc, 0, 0, W, S - 3, face);
-    dc.DrawLine(0, S - 3, W - 1, S - 3, kBtnShadow);
+    const int32_t W = rc.right, H = rc.bottom, lLine = RowLineTop(S, lLineWidth);
+    PaintFace(dc, 0, 0, W, lLine, face);
+    CWideLines(dc, lLineWidth).Line(0, lLine, W - 1, lLine, kBtnShadow);
     dc.DrawLine(1, S - 2, W - 1, S - 2, lMiddle);
     dc.DrawLine(2, S - 1, W - 2, S - 1, kBtnShadow);
-    dc.SetPixel(W - 1, S - 3, ToRGB(kBtnShadow));
+    for (int32_t k = 0; k < lLineWidth; ++k) dc.SetPixel(W - 1, lLine + k, ToRGB(kBtnShadow));
     dc.DrawLine(0, S - 2, 0, S, kBtnShadow);
     dc.SetPixel(1, S - 1, ToRGB(lMiddle));
     dc.DrawLine(W - 1, S - 2, W - 1, S, kBtnShadow);
@@ -81,75 +83,84 @@ void DrawSlantedEmptyBand(CMemoryDC& oMemDC, CMemoryDC& oTabDC, const RECT& rc, 
     oMemDC.DrawLine(W - 3, 0, W - 3, S, kBtnHighlight);
 }
 
-void DrawSlantedRowBackground(CMemoryDC& oTabDC, int32_t S, int32_t lMiddle,
+void DrawSlantedRowBackground(CMemoryDC& oTabDC, int32_t S, int32_t lLineWidth, int32_t lMiddle,
                               const SlantedFace& face) {
     // The surface only grows: its whole width is painted, so nothing of an
     // earlier, wider row is left beyond the last tab.
-    const int32_t Wt = oTabDC.Width();
+    const int32_t Wt = oTabDC.Width(), lLine = RowLineTop(S, lLineWidth);
     oTabDC.Cls(kBtnFace);
-    PaintFace(oTabDC, 0, 0, Wt, S - 3, face);
-    oTabDC.DrawLine(0, S - 3, Wt, S - 3, kBtnShadow);
+    PaintFace(oTabDC, 0, 0, Wt, lLine, face);
+    CWideLines(oTabDC, lLineWidth).Line(0, lLine, Wt, lLine, kBtnShadow);
     oTabDC.DrawLine(0, S - 2, Wt, S - 2, lMiddle);
     oTabDC.DrawLine(0, S - 1, Wt, S - 1, kBtnShadow);
 }
 
 // The shapes as drawn at 96 dpi, scaled: the slant runs from 15 columns left
 // of the tab's left edge up to 2 columns right of it, the top corner ends 6
-// columns in. The lines themselves (the outline, the inner line one pixel
-// inside it, the line under the row) stay one pixel apart.
+// columns in. The lines themselves (the outline, the inner line inside it,
+// the line under the tab) are each a line wide, one line width apart where
+// at 96 dpi they are one pixel apart.
 void DrawSlantedLines(CMemoryDC& dc, const DpiScale& u, const RECT& r, int32_t lOutline,
                       int32_t lInner, int32_t lUnderLine) {
     const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
     const int32_t lFoot = L - u.Scale(15), lShoulder = L + u.Scale(2), lCorner = L + u.Scale(6);
-    dc.SetPixel(lFoot, B - 2, ToRGB(lOutline));
-    dc.DrawLine(lFoot + 1, B - 2, lShoulder, T + 2, lOutline);
-    dc.DrawLine(lShoulder, T + 2, lCorner, T + 1, lOutline);
-    dc.DrawLine(lCorner, T, R - 2, T, lOutline);
-    dc.SetPixel(R - 2, T + 1, ToRGB(lOutline));
-    dc.DrawLine(R - 1, T + 2, R - 1, B, lOutline);
+    CWideLines ln(dc, u.LineWidth());
+    const int32_t w = ln.Width();
+    ln.Dot(lFoot, B - 2 * w, ToRGB(lOutline));
+    ln.Line(lFoot + w, B - 2 * w, lShoulder, T + 2 * w, lOutline);
+    ln.Line(lShoulder, T + 2 * w, lCorner, T + w, lOutline);
+    ln.Line(lCorner, T, R - 2 * w, T, lOutline);
+    ln.Dot(R - 2 * w, T + w, ToRGB(lOutline));
+    ln.Line(R - w, T + 2 * w, R - w, B, lOutline);
 
-    dc.DrawLine(lFoot + 2, B - 2, lShoulder, T + 3, lInner);
-    dc.DrawLine(lShoulder, T + 3, lCorner, T + 2, lInner);
-    dc.DrawLine(lCorner, T + 1, R - 2, T + 1, lInner);
-    dc.DrawLine(R - 2, T + 2, R - 2, B, lInner);
+    ln.Line(lFoot + 2 * w, B - 2 * w, lShoulder, T + 3 * w, lInner);
+    ln.Line(lShoulder, T + 3 * w, lCorner, T + 2 * w, lInner);
+    ln.Line(lCorner, T + w, R - 2 * w, T + w, lInner);
+    ln.Line(R - 2 * w, T + 2 * w, R - 2 * w, B, lInner);
 
-    dc.DrawLine(lFoot, B - 1, R, B - 1, lUnderLine);
+    ln.Line(lFoot, B - w, R, B - w, lUnderLine);
 }
 
 void DrawPlainLines(CMemoryDC& dc, const DpiScale& u, const RECT& r) {
     const int32_t L = r.left, T = r.top, R = r.right, B = r.bottom;
     const int32_t lShoulder = L + u.Scale(2), lCorner = L + u.Scale(6);
-    dc.SetPixel(lShoulder - 1, T + 3, ToRGB(kBtnShadow));
-    dc.DrawLine(lShoulder, T + 2, lCorner, T + 1, kBtnShadow);
-    dc.DrawLine(lCorner, T, R - 2, T, kBtnShadow);
-    dc.SetPixel(R - 2, T + 1, ToRGB(kBtnShadow));
-    dc.DrawLine(R - 1, T + 2, R - 1, B, kBtnShadow);
+    CWideLines ln(dc, u.LineWidth());
+    const int32_t w = ln.Width();
+    ln.Dot(lShoulder - w, T + 3 * w, ToRGB(kBtnShadow));
+    ln.Line(lShoulder, T + 2 * w, lCorner, T + w, kBtnShadow);
+    ln.Line(lCorner, T, R - 2 * w, T, kBtnShadow);
+    ln.Dot(R - 2 * w, T + w, ToRGB(kBtnShadow));
+    ln.Line(R - w, T + 2 * w, R - w, B, kBtnShadow);
 
-    dc.DrawLine(lShoulder, T + 3, lCorner, T + 2, kBtnFace);
-    dc.DrawLine(lCorner, T + 1, R - 2, T + 1, kBtnFace);
-    dc.DrawLine(R - 2, T + 2, R - 2, B, kBtnFace);
+    ln.Line(lShoulder, T + 3 * w, lCorner, T + 2 * w, kBtnFace);
+    ln.Line(lCorner, T + w, R - 2 * w, T + w, kBtnFace);
+    ln.Line(R - 2 * w, T + 2 * w, R - 2 * w, B, kBtnFace);
 }
 
-// The body inside the lines: the slanted shape's foot 3 columns in from the
-// outline's, its shoulder and corner one and two columns in.
+// The body inside the lines: the slanted shape's foot 3 line widths in from
+// the outline's, its shoulder and corner one and two in; the plain shape
+// starts right of the column it shares with the tab before it.
 void PaintTabBody(CMemoryDC& dc, const DpiScale& u, const RECT& r, bool bSlanted,
                   const SlantedFace& face) {
-    const LONG L = r.left, T = r.top, R = r.right, B = r.bottom;
+    const LONG L = r.left, T = r.top, R = r.right, B = r.bottom, w = u.LineWidth();
     const LONG lFoot = L - u.Scale(15), lShoulder = L + u.Scale(2), lCorner = L + u.Scale(6);
-    const POINT slanted[5] = {{lFoot + 3, B - 2}, {lShoulder + 1, T + 3}, {lCorner + 2, T + 1},
-                              {R - 2, T + 2}, {R - 3, B - 1}};
-    const POINT plain[5] = {{L + 1, B - 1}, {L + 1, T + 4}, {lCorner + 2, T + 1}, {R - 2, T + 2},
-                            {R - 3, B - 1}};
+    // The top edge runs from the inner line's last row down one row.
+    const LONG lInnerEnd = T + 2 * w - 1;
+    const POINT slanted[5] = {{lFoot + 3 * w, B - 2 * w}, {lShoulder + w, T + 3 * w},
+                              {lCorner + 2 * w, lInnerEnd}, {R - 2 * w, lInnerEnd + 1},
+                              {R - 2 * w - 1, B - w}};
+    const POINT plain[5] = {{L + 1, B - w}, {L + 1, T + 4 * w}, {lCorner + 2 * w, lInnerEnd},
+                            {R - 2 * w, lInnerEnd + 1}, {R - 2 * w - 1, B - w}};
     CPolygonClip clip(dc.hDc(), bSlanted ? slanted : plain, 5);
     const RECT& box = clip.Box();
     PaintFace(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, face);
 }
 
-void DrawSlantedButtonArea(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lAreaWidth,
-                           const SlantedFace& face) {
-    const int32_t W = rc.right, w = lAreaWidth;
+void DrawSlantedButtonArea(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lLineWidth,
+                           int32_t lAreaWidth, const SlantedFace& face) {
+    const int32_t W = rc.right, w = lAreaWidth, lLine = RowLineTop(S, lLineWidth);
     dc.DrawGradient(W - w, 0, w, S - 2, ToRGB(face.lBottom), ToRGB(face.lTop), 1);
-    dc.DrawLine(W - w, S - 3, W, S - 3, kBtnShadow);
+    CWideLines(dc, lLineWidth).Line(W - w, lLine, W, lLine, kBtnShadow);
 }
 
 // The look's fill, a blend of the highlight and window colours, or, where the
@@ -163,17 +174,29 @@ int32_t HotFill(int32_t lGlyph) {
     return kBtnFace;
 }
 
-void DrawSlantedHotButton(CMemoryDC& dc, const RECT& rButton, bool bClose, int32_t lGlyph) {
+void DrawSlantedHotButton(CMemoryDC& dc, int32_t lLineWidth, const RECT& rButton, bool bClose,
+                          int32_t lGlyph) {
     const int32_t lHot = HotFill(lGlyph);
     dc.FillRect(rButton.left, rButton.top, rButton.right, rButton.bottom, lHot);
     if (bClose) dc.ForeColor(lGlyph);
-    dc.Draw3DRect(rButton.left, rButton.top, rButton.right, rButton.bottom, kHighlight, kHighlight);
+    CWideLines(dc, lLineWidth)
+        .Edges3D(rButton.left, rButton.top, rButton.right, rButton.bottom, kHighlight, kHighlight);
 }
 
 CInkOnFace ReadableTabColors(const CInkOnFace& look, bool bActive) {
     if (bActive)
         return ReadableColors(look, kTextContrast, {kWindowColors, kButtonColors, kHighlightColors});
     return ReadableColors(look, kTextContrast, {kButtonColors, kWindowColors, kHighlightColors});
+}
+
+CInkOnFace ReadableTabColors(const CBandPass& p, const CInkOnFace& look, bool bActive) {
+    for (const CBandPass::CKnownInk& k : p.uKnownInks)
+        if (k.bActive == bActive && k.uLook.lInk == look.lInk && k.uLook.lFaceTop == look.lFaceTop &&
+            k.uLook.lFaceBottom == look.lFaceBottom)
+            return k.uInk;
+    const CInkOnFace ink = ReadableTabColors(look, bActive);
+    p.uKnownInks.push_back({look, bActive, ink});
+    return ink;
 }
 
 SlantedFace TabFace(const CInkOnFace& c) {

@@ -4,6 +4,7 @@
 // and the hot buttons.
 #pragma once
 
+#include "CBandLook.h"
 #include "CMemoryDC.h"
 #include "Dpi.h"
 #include "ColorContrast.h"
@@ -34,14 +35,14 @@ void PaintFace(CMemoryDC& dc, int32_t x, int32_t y, int32_t w, int32_t h, const 
 void DrawSlantedBorder(HDC hDC, const RECT& rc, int32_t S, int32_t lMiddle);
 
 // The band on the window surface (bLeftLine: style 4's shadow line at x = 0).
-void DrawSlantedBand(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lMiddle,
+void DrawSlantedBand(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lLineWidth, int32_t lMiddle,
                      const SlantedFace& face, bool bLeftLine);
 
 // The look of a band without tabs.
 void DrawSlantedEmptyBand(CMemoryDC& oMemDC, CMemoryDC& oTabDC, const RECT& rc, int32_t S);
 
 // The background of the tab row, over the whole row surface.
-void DrawSlantedRowBackground(CMemoryDC& oTabDC, int32_t S, int32_t lMiddle,
+void DrawSlantedRowBackground(CMemoryDC& oTabDC, int32_t S, int32_t lLineWidth, int32_t lMiddle,
                               const SlantedFace& face);
 
 // The lines of the slanted shape (first or active tab): outline, inner line
@@ -57,19 +58,22 @@ void DrawPlainLines(CMemoryDC& dc, const DpiScale& u, const RECT& r);
 void PaintTabBody(CMemoryDC& dc, const DpiScale& u, const RECT& r, bool bSlanted, const SlantedFace& face);
 
 // The button area behind the three buttons.
-void DrawSlantedButtonArea(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lAreaWidth,
-                           const SlantedFace& face);
+void DrawSlantedButtonArea(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lLineWidth,
+                           int32_t lAreaWidth, const SlantedFace& face);
 
 // The hot look of a button (the same whether or not it is pressed); for the
 // close button it also sets the glyph's text colour. The fill stands off the
 // glyph colour lGlyph.
-void DrawSlantedHotButton(CMemoryDC& dc, const RECT& rButton, bool bClose, int32_t lGlyph);
+void DrawSlantedHotButton(CMemoryDC& dc, int32_t lLineWidth, const RECT& rButton, bool bClose,
+                          int32_t lGlyph);
 
 // A tab's body and caption: the look's own colours when the caption stands
 // off the body (and high contrast is off); otherwise system colours that
 // belong together, the window's for the active tab, the buttons' for the
 // others.
 CInkOnFace ReadableTabColors(const CInkOnFace& look, bool bActive);
+// The same for a tab of pass p, worked out once in the pass for tabs alike.
+CInkOnFace ReadableTabColors(const CBandPass& p, const CInkOnFace& look, bool bActive);
 
 // The face a tab's body is painted with: a gradient when its top and bottom
 // colours differ.
