@@ -31,78 +31,6 @@ const std::initializer_list<int32_t> kClientAfter = {WM_MDIACTIVATE, WM_SETCURSO
 const std::initializer_list<int32_t> kFrameAfter = {WM_NCPAINT, 0x00AE, WM_GETICON};
 const std::initializer_list<int32_t> kFrameBefore = {WM_ACTIVATE};
 
-const int32_t kDefaultStyle = 4;
-// The band's height at 96 dpi; the band is this high at its scale.
-const int32_t kStripHeight96 = 25;
-
-VARIANT VariantI4(int32_t l) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = l;
-    return v;
-}
-
-VARIANT VariantBool(bool b) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BOOL;
-    v.boolVal = b ? VARIANT_TRUE : VARIANT_FALSE;
-    return v;
-}
-
-// Borrows the object without counting it; the VARIANT must not be cleared.
-VARIANT VariantObject(IDispatch* p) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_DISPATCH;
-    v.pdispVal = p;
-    return v;
-}
-
-[[noreturn]] void RaiseTypeMismatch(const wchar_t* sProperty) {
-    throw AppError(kErrTypeMismatch, L"zrMDITabs.ReadProperties", std::wstring(L"Type mismatch: ") + sProperty);
-}
-
-int32_t ReadLong(const CPropertyBag& PropBag, const wchar_t* sName, int32_t lDefault) {
-    VARIANT vDefault = VariantI4(lDefault);
-    OwnedVariant v(PropBag.ReadProperty(sName, vDefault));
-    if (FAILED(VariantChangeType(v.Get(), v.Get(), 0, VT_I4))) RaiseTypeMismatch(sName);
-    return v.Get()->lVal;
-}
-
-bool ReadBool(const CPropertyBag& PropBag, const wchar_t* sName, bool bDefault) {
-    VARIANT vDefault = VariantBool(bDefault);
-    OwnedVariant v(PropBag.ReadProperty(sName, vDefault));
-    if (FAILED(VariantChangeType(v.Get(), v.Get(), 0, VT_BOOL))) RaiseTypeMismatch(sName);
-    return v.Get()->boolVal != VARIANT_FALSE;
-}
-
-ComPtr<IFontDisp> ReadFont(const CPropertyBag& PropBag, const wchar_t* sName, IFontDisp* oDefault) {
-    VARIANT vDefault = VariantObject(oDefault);
-    OwnedVariant v(PropBag.ReadProperty(sName, vDefault));
-    ComPtr<IFontDisp> oFont;
-    IUnknown* p = v.Get()->vt == VT_DISPATCH  ? v.Get()->pdispVal
-                  : v.Get()->vt == VT_UNKNOWN ? v.Get()->punkVal
-                                              : nullptr;
-    if (!p || FAILED(p->QueryInterface(IID_IFontDisp, reinterpret_cast<void**>(oFont.GetAddressOf()))))
-        RaiseTypeMismatch(sName);
-    return oFont;
-}
-
-// The face name of a font object; empty for none.
-std::wstring FontName(IFontDisp* oFont) {
-    if (!oFont) return std::wstring();
-    ComPtr<IFont> pFont;
-    if (FAILED(oFont->QueryInterface(IID_IFont, reinterpret_cast<void**>(pFont.GetAddressOf()))))
-        return std::wstring();
-    BSTR bstr = nullptr;
-    if (FAILED(pFont->get_Name(&bstr)) || !bstr) return std::wstring();
-    std::wstring s(bstr, SysStringLen(bstr));
-    SysFreeString(bstr);
-    return s;
-}
-
 // Runs one step of a sequence whose errors are all ignored.
 template <typename F>
 void IgnoringErrors(F step) {
@@ -126,7 +54,7 @@ ComPtr<zrMDITabs> zrMDITabs::Create(IzrMDITabsContainer* pContainer) {
 }
 
 zrMDITabs::zrMDITabs(IzrMDITabsContainer* pContainer) : m_pContainer(pContainer) {
-    UserControl_Initialize();
+    SetStyleColors();
 }
 
 zrMDITabs::~zrMDITabs() {
@@ -139,30 +67,12 @@ zrMDITabs::~zrMDITabs() {
     }
 }
 
-void zrMDITabs::UserControl_Initialize() {
-    // The control's own design-time font.
-    FONTDESC fd = {};
-    fd.cbSizeofstruct = sizeof(fd);
-    fd.lpstrName = const_cast<LPOLESTR>(L"Tahoma");
-    fd.cySize.int64 = 82500;  // 8.25 points, in units of 1/10000 point
-    fd.sWeight = FW_NORMAL;
-    fd.sCharset = 0;
-    OleCreateFontIndirect(&fd, IID_IFontDisp, reinterpret_cast<void**>(m_oOwnFont.GetAddressOf()));
-
-    m_lStripHeight = m_uScale.Scale(kStripHeight96);
-    m_bDrawIcons = true;
-    SetStyleColors();
-}
-
 // ---------------------------------------------------------------------------
 // Property load and save
 // ---------------------------------------------------------------------------
 
 void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
-    m_lStyle = ReadLong(PropBag, L"Style", kDefaultStyle);
-    m_oFont = ReadFont(PropBag, L"Font", m_oOwnFont.Get());
-    m_bShowFocusRect = ReadBool(PropBag, L"ShowFocusRect", false);
-    m_bDrawIcons = ReadBool(PropBag, L"DrawIcons", true);
+    m_oProps.Read(PropBag);
 
     if (m_pContainer && m_pContainer->UserMode()) {
         m_oPainter.CreateSurfaces();
@@ -183,7 +93,7 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED |
                              SWP_NOOWNERZORDER);
 
-            m_oPageWatch = std::make_unique<CPageWatch>([this] { RequestRedraw(true); });
+            m_oPageWatch = std::make_unique<CPageWatch>([this] { m_oSchedule.Request(m_hMDIClient, true); });
             m_oClientSubclass->Subclass(FromHwnd(m_hMDIClient), this, false, true);
             m_oClientSubclass->AddBeforeMsgs(kClientBefore);
             m_oClientSubclass->AddBeforeMsgs({static_cast<int32_t>(DeferredRedrawMessage())});
@@ -200,10 +110,7 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
 }
 
 void zrMDITabs::UserControl_WriteProperties(CPropertyBag& PropBag) {
-    PropBag.WriteProperty(L"Style", VariantI4(m_lStyle), VariantI4(kDefaultStyle));
-    PropBag.WriteProperty(L"Font", VariantObject(m_oFont.Get()), VariantObject(m_oOwnFont.Get()));
-    PropBag.WriteProperty(L"ShowFocusRect", VariantBool(m_bShowFocusRect), VariantBool(false));
-    PropBag.WriteProperty(L"DrawIcons", VariantBool(m_bDrawIcons), VariantBool(true));
+    m_oProps.Write(PropBag);
 }
 
 // ---------------------------------------------------------------------------
@@ -247,16 +154,16 @@ void zrMDITabs::UserControl_Terminate() {
 // ---------------------------------------------------------------------------
 
 void zrMDITabs::DrawIcons(bool bValue) {
-    if (bValue != m_bDrawIcons) {
-        m_bDrawIcons = bValue;
+    if (bValue != m_oProps.m_bDrawIcons) {
+        m_oProps.m_bDrawIcons = bValue;
         Redraw(m_hMDIClient);
     }
     if (m_pContainer) m_pContainer->PropertyChanged(L"DrawIcons");
 }
 
 void zrMDITabs::ShowFocusRect(bool bValue) {
-    if (bValue != m_bShowFocusRect) {
-        m_bShowFocusRect = bValue;
+    if (bValue != m_oProps.m_bShowFocusRect) {
+        m_oProps.m_bShowFocusRect = bValue;
         Redraw(m_hMDIClient);
     }
     if (m_pContainer) m_pContainer->PropertyChanged(L"ShowFocusRect");
@@ -264,9 +171,8 @@ void zrMDITabs::ShowFocusRect(bool bValue) {
 
 // Any value is stored; only the styles of the look table paint.
 void zrMDITabs::Scale(const DpiScale& uScale) {
-    if (uScale.Dpi() == m_uScale.Dpi()) return;
-    m_uScale = uScale;
-    m_lStripHeight = m_uScale.Scale(kStripHeight96);
+    if (uScale.Dpi() == m_oProps.m_uScale.Dpi()) return;
+    m_oProps.SetScale(uScale);
     if (!m_hMDIClient) return;
     SetWindowPos(m_hMDIClient, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -274,8 +180,8 @@ void zrMDITabs::Scale(const DpiScale& uScale) {
 }
 
 void zrMDITabs::Style(int32_t lValue) {
-    if (lValue != m_lStyle) {
-        m_lStyle = lValue;
+    if (lValue != m_oProps.m_lStyle) {
+        m_oProps.m_lStyle = lValue;
         SetStyleColors();
         Redraw(m_hMDIClient);
     }
@@ -285,10 +191,7 @@ void zrMDITabs::Style(int32_t lValue) {
 // Only another face name replaces the stored font.
 void zrMDITabs::Font(IFontDisp* oValue) {
     if (!oValue) throw AppError(kErrNoObject, L"zrMDITabs.Font", L"Object variable not set");
-    if (FontName(oValue) != FontName(m_oFont.Get())) {
-        m_oFont = oValue;
-        Redraw(m_hMDIClient);
-    }
+    if (m_oProps.SetFont(oValue)) Redraw(m_hMDIClient);
     if (m_pContainer) m_pContainer->PropertyChanged(L"Font");
 }
 

@@ -9,8 +9,10 @@
 #include "CBandLayout.h"
 #include "CBandMouse.h"
 #include "CBandPainter.h"
+#include "CBandProperties.h"
 #include "CEasySubclass_v1.h"
 #include "CPageWatch.h"
+#include "CRedrawSchedule.h"
 #include "CTabList.h"
 #include "CTimer.h"
 #include "Dpi.h"
@@ -18,7 +20,6 @@
 #include "ISubclassingSink.h"
 #include "ITabBand.h"
 #include "IzrMDITabsContainer.h"
-#include "modSystem.h"
 
 #include <windows.h>
 #include <ocidl.h>
@@ -46,7 +47,6 @@ protected:
 };
 
 class zrMDITabs : public CNoDispatch<ISubclassingSink>,
-                  public modSystem::IFoundWindowSink,
                   public ITabBand,
                   private CTabList::ISink {
 public:
@@ -66,19 +66,19 @@ public:
     void UserControl_Terminate();
 
     // --- properties ---
-    bool DrawIcons() const { return m_bDrawIcons; }
+    bool DrawIcons() const { return m_oProps.m_bDrawIcons; }
     void DrawIcons(bool bValue);
-    bool ShowFocusRect() const { return m_bShowFocusRect; }
+    bool ShowFocusRect() const { return m_oProps.m_bShowFocusRect; }
     void ShowFocusRect(bool bValue);
-    int32_t Style() const { return m_lStyle; }
+    int32_t Style() const { return m_oProps.m_lStyle; }
     void Style(int32_t lValue);
     // The scale the band is drawn at: the system's unless told another
     // (the band's geometry at any DPI can then be tried in one process).
     // Another scale gives the band its height at that scale and draws it.
-    const DpiScale& Scale() const { return m_uScale; }
+    const DpiScale& Scale() const { return m_oProps.m_uScale; }
     void Scale(const DpiScale& uScale);
     // The stored font object itself; writing stores the object by reference.
-    Microsoft::WRL::ComPtr<IFontDisp> Font() const { return m_oFont; }
+    Microsoft::WRL::ComPtr<IFontDisp> Font() const { return m_oProps.m_oFont; }
     void Font(IFontDisp* oValue);
 
     // --- methods ---
@@ -94,8 +94,8 @@ public:
     void ShowPageList();
 
     // The message the control posts to the MDI client to draw the band once
-    // the system has finished a change of the pages (RequestRedraw).
-    static UINT DeferredRedrawMessage();
+    // the system has finished a change of the pages.
+    static UINT DeferredRedrawMessage() { return CRedrawSchedule::DeferredMessage(); }
 
     // --- the tabs, and where the last draw put them, for reading ---
     const CTabList& TabList() const { return m_oTabs; }
@@ -112,9 +112,6 @@ public:
                                     int32_t wParam, int32_t lParam) override;
     HRESULT STDMETHODCALLTYPE Before(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t* hWnd,
                                      int32_t* uMsg, int32_t* wParam, int32_t* lParam) override;
-
-    // --- IFoundWindowSink: appends a window to m_cFound ---
-    void AddFoundWindow(HWND hWnd) override;
 
     // --- ITabBand: the band as its tooltip and accessible objects read it
     // (zrMDITabsBand.cpp) ---
@@ -140,8 +137,6 @@ private:
     static HWND ToHwnd(int32_t h) { return CTabList::ToHwnd(h); }
     static int32_t FromHwnd(HWND h) { return CTabList::FromHwnd(h); }
 
-    void UserControl_Initialize();
-
     // --- subclass handlers ---
     void OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnFrameActivate(int32_t wParam);
@@ -151,27 +146,12 @@ private:
     void OnSetCursor(int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnParentNotify(int32_t wParam);
     void OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn);
-    // Around WM_MDICREATE: the client's redraw off and the passes held while
-    // the system makes the page, then one repaint and one pass.
-    void BeginPageCreation();
-    void EndPageCreation();
-    void RepaintShownPages();
-    // Asks for one draw after the messages now queued: the pages changed, or
-    // are about to, in ways no listed message reports when it is over. A
-    // burst of requests costs one draw. A change that is finished
-    // (bFinished) is shown by any pass that runs after the request, and the
-    // deferred draw is then left out; one still in progress (a window being
-    // made or destroyed) waits for the deferred draw.
-    void RequestRedraw(bool bFinished);
-    // While a sequence has the client's redraw switched off, a pass would
-    // show nothing: the passes asked for meanwhile are held back, and the
-    // draw that follows the sequence shows what they would have.
-    void HoldRedraw() { ++m_lRedrawHold; }
-    void ReleaseRedraw() { --m_lRedrawHold; }
+    // WM_MDICREATE's end: the page is made, and the band drawn once.
+    void OnPageCreated();
 
     // --- MDI child tracking ---
-    // Enumerates the MDI client's descendants into m_cFound and brings the
-    // tab list in line with them.
+    // Enumerates the MDI client's descendants and brings the tab list in
+    // line with them.
     void SyncTabs();
     // CTabList::ISink: the page watch follows the tabs, and m_lPressedTab
     // stays on the tab it names; a drag whose own tab goes ends there.
@@ -197,9 +177,6 @@ private:
     POINT CursorInStrip() const;
     bool CanScrollLeft() const { return m_oLayout.CanScrollLeft(); }
     bool CanScrollRight() const { return m_oLayout.CanScrollRight(); }
-    // The numbers of the look of m_lStyle at the band's scale; those of the
-    // default style's look for a style that paints nothing.
-    render::CBandLook::CNumbers LookNumbers() const;
     void ScrollLeft();
     void ScrollRight();
     void ClampScroll();
@@ -250,7 +227,7 @@ private:
     void RaiseColorChanged(int32_t& Color);
 
     // --- drawing (zrMDITabsRedraw.cpp; the painter draws) ---
-    // Draws the band in the look of m_lStyle; none draws nothing.
+    // Draws the band in the look of the style; none draws nothing.
     void Redraw(HWND hWnd);
     void SetStyleColors();
     // One pass of the painter over the band as it is now, in its two steps
@@ -274,22 +251,14 @@ private:
     std::unique_ptr<CEasySubclass_v1> m_oClientSubclass;
     std::unique_ptr<CEasySubclass_v1> m_oFrameSubclass;
     std::unique_ptr<CPageWatch> m_oPageWatch;  // the pages that have tabs
-    bool m_bRedrawPosted = false;      // a deferred draw is in the queue
-    bool m_bDeferredWanted = false;    // ... and no pass has shown the change yet
-    bool m_bChangeInProgress = false;  // ... which only the deferred draw can show
-    int m_lRedrawHold = 0;             // sequences running with the client's redraw off
-    int m_lCreating = 0;               // WM_MDICREATE being handled (nested)
-    bool m_bCreationSuspended = false; // ... with the client's redraw switched off for it
-    long m_lPassCount = 0;  // draw passes run, for tests and benchmarks
+    // The deferred draw, the holds on the passes and the count of passes.
+    CRedrawSchedule m_oSchedule;
     std::shared_ptr<CTimer> m_oTimer;
 
     HWND m_hMDIClient = nullptr;
-    int32_t m_lStripHeight = 0;
-    DpiScale m_uScale = SystemScale();
     bool m_bFrameActive = false;
 
     CTabList m_oTabs{this};                  // the tabs: window and colour number
-    KeyedCollection<int32_t> m_cFound;       // windows of the last enumeration
 
     // Where the last draw put the tabs and buttons, the scroll offset and
     // the active child of that draw.
@@ -297,11 +266,7 @@ private:
 
     CBandMouse m_oMouse;  // the lit and held button, the pressed tab, the drag
 
-    // Properties.
-    Microsoft::WRL::ComPtr<IFontDisp> m_oFont;
-    int32_t m_lStyle = 0;
-    bool m_bShowFocusRect = false;
-    bool m_bDrawIcons = false;
+    CBandProperties m_oProps;
 
     // The band's tooltip, accessible objects and events.
     std::unique_ptr<CBandReaders> m_oReaders;
@@ -310,7 +275,4 @@ private:
     // drag at its ends.
     std::unique_ptr<CBandMouseHook> m_oMouseHook;
     std::unique_ptr<CDragEdgeScroll> m_oDragScroll;
-
-    // The control's own design-time font (Tahoma 8.25 pt), the default of Font.
-    Microsoft::WRL::ComPtr<IFontDisp> m_oOwnFont;
 };

@@ -37,7 +37,7 @@ HWND zrMDITabs::BandWindow() { return m_hMDIClient; }
 RECT zrMDITabs::BandRect() {
     RECT rc = {};
     GetWindowRect(m_hMDIClient, &rc);
-    rc.bottom = rc.top + m_lStripHeight;
+    rc.bottom = rc.top + m_oProps.m_lStripHeight;
     return rc;
 }
 
@@ -56,12 +56,12 @@ std::wstring zrMDITabs::TabCaption(long lTab) {
 // The composition copies the row from its scroll offset into the band, as
 // the look of the style places it, up to the buttons' reserved width.
 RECT zrMDITabs::RowArea(const RECT& rcWindow) {
-    const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
+    const render::CBandLook* pLook = m_oProps.Look();
     const int32_t lWidth = (rcWindow.right - rcWindow.left) - m_oLayout.ButtonsWidth();
     if (!pLook || lWidth <= 0) return RECT{};
-    const render::CBandLook::CNumbers n = pLook->Numbers(m_uScale);
+    const render::CBandLook::CNumbers n = pLook->Numbers(m_oProps.m_uScale);
     return RECT{n.lRowInset, n.lRowInset, n.lRowInset + lWidth,
-                n.lRowInset + m_lStripHeight - n.lRowLess};
+                n.lRowInset + m_oProps.m_lStripHeight - n.lRowLess};
 }
 
 bool zrMDITabs::ScreenTabRect(long lTab, RECT& rc) {
@@ -71,8 +71,8 @@ bool zrMDITabs::ScreenTabRect(long lTab, RECT& rc) {
     RECT rcWindow = {};
     GetWindowRect(m_hMDIClient, &rcWindow);
     const RECT rcRow = RowArea(rcWindow);
-    const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
-    OffsetRect(&rcTab, (pLook ? pLook->Numbers(m_uScale).lRowInset : 0) - m_oLayout.Scroll(), 0);
+    const render::CBandLook* pLook = m_oProps.Look();
+    OffsetRect(&rcTab, (pLook ? pLook->Numbers(m_oProps.m_uScale).lRowInset : 0) - m_oLayout.Scroll(), 0);
     RECT rcShown = {};
     const bool bShown = IntersectRect(&rcShown, &rcTab, &rcRow) != FALSE;
     rc = bShown ? rcShown : rcTab;
@@ -90,7 +90,7 @@ bool zrMDITabs::FrameActive() { return m_bFrameActive; }
 bool zrMDITabs::ScreenButtonRect(int32_t lButton, RECT& rc) {
     rc = RECT{};
     if (lButton < kScrollLeftButton || lButton > kCloseButton || m_oTabs.Count() == 0 ||
-        !render::LookOfStyle(m_lStyle))
+        !m_oProps.Look())
         return false;
     const RECT& rcButton = m_oLayout.ButtonRect(lButton);
     if (IsRectEmpty(&rcButton)) return false;

@@ -38,7 +38,7 @@ POINT zrMDITabs::CursorInStrip() const {
     POINT pt = CursorPos();
     ScreenToClient(m_hMDIClient, &pt);
     pt.x += 2;
-    pt.y += m_lStripHeight;
+    pt.y += m_oProps.m_lStripHeight;
     return pt;
 }
 
@@ -48,21 +48,15 @@ void zrMDITabs::HitTest(int32_t& lButton, int32_t& lTab) {
     lTab = hit.lTab;
 }
 
-render::CBandLook::CNumbers zrMDITabs::LookNumbers() const {
-    const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
-    if (!pLook) pLook = render::LookOfStyle(4);
-    return pLook->Numbers(m_uScale);
-}
-
 void zrMDITabs::ScrollLeft() {
-    int32_t lScroll = m_oLayout.Scroll() - LookNumbers().lScrollStep;
+    int32_t lScroll = m_oLayout.Scroll() - m_oProps.LookNumbers().lScrollStep;
     if (lScroll < 0) lScroll = 0;
     m_oLayout.SetScroll(lScroll);
     Redraw(m_hMDIClient);
 }
 
 void zrMDITabs::ScrollRight() {
-    m_oLayout.SetScroll(m_oLayout.Scroll() + LookNumbers().lScrollStep);
+    m_oLayout.SetScroll(m_oLayout.Scroll() + m_oProps.LookNumbers().lScrollStep);
     ClampScroll();
     if (m_oLayout.Scroll() < 0) m_oLayout.SetScroll(0);
     Redraw(m_hMDIClient);
@@ -71,7 +65,7 @@ void zrMDITabs::ScrollRight() {
 void zrMDITabs::ClampScroll() {
     RECT rcWindow = {};
     GetWindowRect(m_hMDIClient, &rcWindow);
-    m_oLayout.ClampScroll(rcWindow.right - rcWindow.left, LookNumbers().Reach());
+    m_oLayout.ClampScroll(rcWindow.right - rcWindow.left, m_oProps.LookNumbers().Reach());
 }
 
 // ---------------------------------------------------------------------------
@@ -92,7 +86,7 @@ void zrMDITabs::MoveTab(long lFrom, long lTo) {
 // The colour passed with the ColorChanged that follows a click on a tab
 // with colour number k.
 int32_t zrMDITabs::ClickColorOf(int32_t k) {
-    const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
+    const render::CBandLook* pLook = m_oProps.Look();
     return pLook ? pLook->ClickColor(m_oPainter.Colors(), k) : 0;
 }
 
@@ -191,12 +185,12 @@ void zrMDITabs::OnClientMouseMove() {
         POINT q = p;
         ScreenToClient(m_hMDIClient, &q);
         const int32_t x = q.x + m_oLayout.Scroll();
-        const int32_t y = q.y + m_lStripHeight;
+        const int32_t y = q.y + m_oProps.m_lStripHeight;
         const RECT& rcFirst = m_oLayout.TabRect(1);
         if (y > rcFirst.top && y < rcFirst.bottom) {
             const long n = m_oTabs.Count();
             const RECT& rcLast = m_oLayout.TabRect(n);
-            const int32_t kDragMargin = LookNumbers().lDragMargin;
+            const int32_t kDragMargin = m_oProps.LookNumbers().lDragMargin;
             long g = 0;
             if (rcFirst.left - kDragMargin < x && x < rcFirst.left) {
                 g = 1;

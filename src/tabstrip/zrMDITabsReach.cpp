@@ -82,7 +82,7 @@ bool zrMDITabs::DragAtRowEnd() {
     const int32_t x = pt.x - rcWindow.left, y = pt.y - rcWindow.top;
     const int32_t lWidth = rcWindow.right - rcWindow.left;
     int lDirection = 0;
-    if (y >= 0 && y < m_lStripHeight) {
+    if (y >= 0 && y < m_oProps.m_lStripHeight) {
         const POINT ptStrip = CursorInStrip();
         const RECT& rcLeft = m_oLayout.ScrollLeftRect();
         if (ptStrip.x >= rcLeft.left && ptStrip.x <= rcLeft.right && ptStrip.y >= rcLeft.top &&
@@ -176,7 +176,7 @@ void zrMDITabs::ActivateChosenPage(HWND hPage) {
     RECT rcWindow = {};
     GetWindowRect(m_hMDIClient, &rcWindow);
     const int32_t lScroll = m_oLayout.Scroll();
-    m_oLayout.ScrollIntoView(lTab, rcWindow.right - rcWindow.left, LookNumbers().Reach());
+    m_oLayout.ScrollIntoView(lTab, rcWindow.right - rcWindow.left, m_oProps.LookNumbers().Reach());
     if (m_oLayout.Scroll() != lScroll) Redraw(m_hMDIClient);
 }
 

@@ -3,9 +3,9 @@
 // sequences.
 #include "zrMDITabs.h"
 
+#include "CFoundWindows.h"
 #include "ErrorReport.h"
 #include "MdiClient.h"
-#include "Owners.h"
 
 #include <cstddef>
 #include <cstring>
@@ -40,7 +40,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
             case WM_WINDOWPOSCHANGED: Redraw(m_hMDIClient); break;
             case WM_NCCALCSIZE: OnNcCalcSize(bHandled, lReturn, *wParam, *lParam); break;
             case WM_GETOBJECT: OnGetObject(bHandled, lReturn, *wParam, *lParam); break;
-            case WM_MDICREATE: BeginPageCreation(); break;
+            case WM_MDICREATE: m_oSchedule.BeginPageCreation(m_hMDIClient); break;
             default: break;
         }
     } catch (...) {
@@ -68,7 +68,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
             case WM_LBUTTONUP:
             case WM_RBUTTONUP: OnClientButtonUp(uMsg); break;
             case WM_PARENTNOTIFY: OnParentNotify(wParam); break;
-            case WM_MDICREATE: EndPageCreation(); break;
+            case WM_MDICREATE: OnPageCreated(); break;
             case WM_NCPAINT:
                 // The frame's message, handed to the MDI client's previous procedure.
                 CallClientOrigWndProc(lReturn, WM_NCPAINT, wParam, lParam);
@@ -100,7 +100,7 @@ void zrMDITabs::OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t w
 
     RECT rc;
     rc.left = wp.x + kBorder;
-    rc.top = wp.y + m_lStripHeight;
+    rc.top = wp.y + m_oProps.m_lStripHeight;
     rc.right = wp.x + wp.cx - kBorder;
     rc.bottom = wp.y + wp.cy - kBorder;
     ncp.rgrc[0] = rc;
@@ -122,7 +122,7 @@ void zrMDITabs::OnFrameActivate(int32_t wParam) {
 // deferred draw out.
 void zrMDITabs::OnSysColorChange() {
     SetStyleColors();
-    RequestRedraw(true);
+    m_oSchedule.Request(m_hMDIClient, true);
 }
 
 // Of the settings, the band uses high contrast (its colours) and the
@@ -137,7 +137,7 @@ void zrMDITabs::OnSettingChange(int32_t wParam) {
         SetWindowPos(m_hMDIClient, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
-    RequestRedraw(true);
+    m_oSchedule.Request(m_hMDIClient, true);
 }
 
 // Runs the MDI client's previous window procedure (again) and makes its
@@ -162,80 +162,14 @@ void zrMDITabs::OnSetCursor(int32_t* lReturn, int32_t wParam, int32_t lParam) {
 // Following the pages
 // ---------------------------------------------------------------------------
 
-UINT zrMDITabs::DeferredRedrawMessage() {
-    static const UINT uMsg = RegisterWindowMessageW(L"zrMDITabs.DeferredRedraw");
-    return uMsg;
-}
-
-void zrMDITabs::RequestRedraw(bool bFinished) {
-    if (!m_hMDIClient) return;
-    m_bDeferredWanted = true;
-    if (!bFinished) m_bChangeInProgress = true;
-    if (m_bRedrawPosted) return;
-    if (PostMessageW(m_hMDIClient, DeferredRedrawMessage(), 0, 0)) m_bRedrawPosted = true;
-}
-
 void zrMDITabs::OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn) {
     *bHandled = VARIANT_TRUE;
     *lReturn = 0;
-    m_bRedrawPosted = false;
-    m_bChangeInProgress = false;
-    if (m_bDeferredWanted) Redraw(m_hMDIClient);
+    if (m_oSchedule.TakeDeferred()) Redraw(m_hMDIClient);
 }
 
-// While WM_MDICREATE makes a page, the system restores the page maximised
-// before it, makes the new one and activates it, painting and sending the
-// messages that ask for a draw on the way: a pass then would show a band
-// with the new tab and the old page marked active, and the restored page's
-// frame would show on the screen. So the client's redraw is off and no pass
-// runs until the page is made; then the client and its pages are repainted
-// and the band is drawn, once. A WM_MDICREATE inside another changes
-// nothing, and neither does one while the client is not shown (its redraw
-// is off already, or it is hidden).
-void zrMDITabs::BeginPageCreation() {
-    if (m_lCreating++ > 0) return;
-    m_bCreationSuspended = IsWindowVisible(m_hMDIClient) != FALSE;
-    HoldRedraw();
-    if (m_bCreationSuspended) mdi::SetRedraw(m_hMDIClient, false);
-}
-
-void zrMDITabs::EndPageCreation() {
-    if (m_lCreating == 0 || --m_lCreating > 0) return;
-    if (m_bCreationSuspended) {
-        mdi::SetRedraw(m_hMDIClient, true);
-        RepaintShownPages();
-    }
-    ReleaseRedraw();
-    // The page is made: this pass shows it, and the draw its creation
-    // asked for is not needed after it.
-    m_bChangeInProgress = false;
-    Redraw(m_hMDIClient);
-}
-
-// Repaints at once what shows of the client after its redraw was off: its
-// own background and, from the top of the order down, each page that shows
-// past the ones above it, frame and all. Pages under a maximised one (or
-// under others that cover them) are not painted for nothing.
-void zrMDITabs::RepaintShownPages() {
-    RedrawWindow(m_hMDIClient, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
-    RECT rcClient = {};
-    GetClientRect(m_hMDIClient, &rcClient);
-    OwnedRegion oShown(CreateRectRgnIndirect(&rcClient));  // what no page above covers
-    OwnedRegion oPage(CreateRectRgn(0, 0, 0, 0));
-    OwnedRegion oPart(CreateRectRgn(0, 0, 0, 0));
-    if (!oShown || !oPage || !oPart) return;
-    for (HWND h = GetWindow(m_hMDIClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(h)) continue;
-        RECT rc = {};
-        GetWindowRect(h, &rc);
-        MapWindowPoints(HWND_DESKTOP, m_hMDIClient, reinterpret_cast<POINT*>(&rc), 2);
-        SetRectRgn(oPage.Get(), rc.left, rc.top, rc.right, rc.bottom);
-        if (CombineRgn(oPart.Get(), oShown.Get(), oPage.Get(), RGN_AND) == NULLREGION) continue;
-        RedrawWindow(h, nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        if (CombineRgn(oShown.Get(), oShown.Get(), oPage.Get(), RGN_DIFF) == NULLREGION) break;
-    }
+void zrMDITabs::OnPageCreated() {
+    if (m_oSchedule.EndPageCreation(m_hMDIClient)) Redraw(m_hMDIClient);
 }
 
 // A window made under the MDI client may be a new page; a window about to be
@@ -245,7 +179,7 @@ void zrMDITabs::RepaintShownPages() {
 // reports.
 void zrMDITabs::OnParentNotify(int32_t wParam) {
     const UINT uEvent = LOWORD(static_cast<uint32_t>(wParam));
-    if (uEvent == WM_CREATE || uEvent == WM_DESTROY) RequestRedraw(false);
+    if (uEvent == WM_CREATE || uEvent == WM_DESTROY) m_oSchedule.Request(m_hMDIClient, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -256,12 +190,9 @@ void zrMDITabs::OnParentNotify(int32_t wParam) {
 // colour number; windows that are gone lose their tab; the rest keep their
 // order and colour.
 void zrMDITabs::SyncTabs() {
-    m_cFound.Clear();
-    if (m_hMDIClient) {
-        EnumChildWindows(m_hMDIClient, modSystem::EnumChildProc,
-                         reinterpret_cast<LPARAM>(static_cast<modSystem::IFoundWindowSink*>(this)));
-    }
-    m_oTabs.Sync(m_cFound);
+    CFoundWindows oFound;
+    oFound.Enumerate(m_hMDIClient);
+    m_oTabs.Sync(oFound.Windows());
 }
 
 void zrMDITabs::TabAdded(HWND hWnd) {
@@ -297,17 +228,6 @@ bool zrMDITabs::DropVanishedTabs() {
     return true;
 }
 
-// Called from inside EnumChildWindows, which no exception may cross; a
-// window reported twice is kept once.
-void zrMDITabs::AddFoundWindow(HWND hWnd) {
-    try {
-        const int32_t h = FromHwnd(hWnd);
-        const std::wstring k = CTabList::TabKey(h);
-        if (!m_cFound.Exists(k)) m_cFound.Add(h, k);
-    } catch (...) {
-    }
-}
-
 // ---------------------------------------------------------------------------
 // MDI command sequences
 // ---------------------------------------------------------------------------
@@ -341,14 +261,14 @@ void zrMDITabs::ActivateTab(long lPosition) {
     // Read before the suspend so that a bad position cannot leave the
     // client with its redraw switched off.
     const int32_t h = m_oTabs.Item(lPosition);
-    HoldRedraw();
+    m_oSchedule.Hold();
     mdi::SetRedraw(m_hMDIClient, false);
     ActivateUnlessActive(h);
     ShowIfMinimised(h);
     mdi::SetRedraw(m_hMDIClient, true);
     RepaintDocumentArea();
     SetFocus(m_hMDIClient);
-    ReleaseRedraw();
+    m_oSchedule.Release();
     Redraw(m_hMDIClient);
 }
 
@@ -358,7 +278,7 @@ void zrMDITabs::ActivateTab(long lPosition) {
 void zrMDITabs::CloseActiveTab() {
     const bool bSuspend = m_oLayout.TabRectCount() > 1;
     if (bSuspend) {
-        HoldRedraw();  // every caller draws the band after the close
+        m_oSchedule.Hold();  // every caller draws the band after the close
         mdi::SetRedraw(m_hMDIClient, false);
     }
     BOOL bMaximized = FALSE;
@@ -367,6 +287,6 @@ void zrMDITabs::CloseActiveTab() {
     if (bSuspend) {
         mdi::SetRedraw(m_hMDIClient, true);
         RepaintDocumentArea();
-        ReleaseRedraw();
+        m_oSchedule.Release();
     }
 }

@@ -17,7 +17,7 @@ struct zrMDITabsTestAccess {
 
     // --- windows, surfaces, subclassers, timer ---
     static HWND hMDIClient(T& o) { return o.m_hMDIClient; }
-    static int32_t StripHeight(T& o) { return o.m_lStripHeight; }
+    static int32_t StripHeight(T& o) { return o.m_oProps.m_lStripHeight; }
     static bool FrameActive(T& o) { return o.m_bFrameActive; }
     static bool HasSurfaces(T& o) { return o.m_oPainter.HasSurfaces(); }
     static CMemoryDC& MemDC(T& o) { return o.m_oPainter.MemDC(); }
@@ -27,14 +27,13 @@ struct zrMDITabsTestAccess {
     static CEasySubclass_v1* FrameSubclass(T& o) { return o.m_oFrameSubclass.get(); }
     static CTimer* Timer(T& o) { return o.m_oTimer.get(); }
     static CPageWatch* PageWatch(T& o) { return o.m_oPageWatch.get(); }
-    static long PassCount(T& o) { return o.m_lPassCount; }
+    static long PassCount(T& o) { return o.m_oSchedule.PassCount(); }
 
     // --- the tab list ---
     static const CTabList& TabList(T& o) { return o.m_oTabs; }
     // The list's two collections; only the list changes them.
     static const KeyedCollection<int32_t>& Tabs(T& o) { return o.m_oTabs.m_cTabs; }
     static const KeyedCollection<int32_t>& ColorIndex(T& o) { return o.m_oTabs.m_cColorIndex; }
-    static const KeyedCollection<int32_t>& Found(T& o) { return o.m_cFound; }
     static long TabCount(T& o) { return o.m_oTabs.Count(); }
     // The tab list as window handles, in order.
     static std::vector<HWND> TabWindows(T& o) {
@@ -79,16 +78,16 @@ struct zrMDITabsTestAccess {
     static void ScrollRight(T& o) { o.ScrollRight(); }
     static void ClampScroll(T& o) { o.ClampScroll(); }
     static void ScrollIntoView(T& o, long i, const RECT& rc) {
-        o.m_oLayout.ScrollIntoView(i, rc.right, o.LookNumbers().Reach());
+        o.m_oLayout.ScrollIntoView(i, rc.right, o.m_oProps.LookNumbers().Reach());
     }
     static void ActivateTab(T& o, long p) { o.ActivateTab(p); }
     static void CloseActiveTab(T& o) { o.CloseActiveTab(); }
 
     // --- properties and drawing ---
-    static int32_t& StyleValue(T& o) { return o.m_lStyle; }
-    static bool ShowFocus(T& o) { return o.m_bShowFocusRect; }
-    static IFontDisp* Font(T& o) { return o.m_oFont.Get(); }
-    static IFontDisp* OwnFont(T& o) { return o.m_oOwnFont.Get(); }
+    static int32_t& StyleValue(T& o) { return o.m_oProps.m_lStyle; }
+    static bool ShowFocus(T& o) { return o.m_oProps.m_bShowFocusRect; }
+    static IFontDisp* Font(T& o) { return o.m_oProps.m_oFont.Get(); }
+    static IFontDisp* OwnFont(T& o) { return o.m_oProps.m_oOwnFont.Get(); }
     static IPictureDisp* DefaultPicture(T& o) { return o.m_oPainter.DefaultPicture(); }
     static void Redraw(T& o) { o.Redraw(o.m_hMDIClient); }
     static void RedrawWindow(T& o, HWND h) { o.Redraw(h); }
