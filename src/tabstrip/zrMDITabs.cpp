@@ -3,11 +3,7 @@
 #include "zrMDITabs.h"
 
 #include "AppError.h"
-#include "Owners.h"
 #include "Twips.h"
-#include "CBandMouseHook.h"
-#include "CBandReaders.h"
-#include "CDragEdgeScroll.h"
 
 #include <stdexcept>
 
@@ -57,15 +53,8 @@ zrMDITabs::zrMDITabs(IzrMDITabsContainer* pContainer) : m_pContainer(pContainer)
     SetStyleColors();
 }
 
-zrMDITabs::~zrMDITabs() {
-    DestroyBandHelpers();
-    // A running timer is kept alive by the timer registry: stop it and drop
-    // its handler so that no tick can reach a control that is gone.
-    if (m_oTimer) {
-        IgnoringErrors([&] { m_oTimer->Enabled(VARIANT_FALSE); });
-        m_oTimer->Timer = nullptr;
-    }
-}
+// The mouse handling stops its timer as it goes.
+zrMDITabs::~zrMDITabs() { m_oBand.DestroyReaders(); }
 
 // ---------------------------------------------------------------------------
 // Property load and save
@@ -78,10 +67,7 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
         m_oPainter.CreateSurfaces();
         m_oClientSubclass = std::make_unique<CEasySubclass_v1>();
         m_oFrameSubclass = std::make_unique<CEasySubclass_v1>();
-        m_oTimer = CTimer::Create();
-        m_oTimer->Timer = [this] { m_oTimer_Timer(); };
-        m_oTimer->Interval(50);
-        m_oTimer->Enabled(VARIANT_FALSE);
+        m_oMouse.CreateTimer();
 
         m_oTabs.Clear();
 
@@ -102,8 +88,8 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
             m_oFrameSubclass->Subclass(FromHwnd(GetParent(m_hMDIClient)), this, false, true);
             m_oFrameSubclass->AddAfterMsgs(kFrameAfter);
             m_oFrameSubclass->AddBeforeMsgs(kFrameBefore);
-            CreateBandHelpers();
-            CreateReachHelpers();
+            m_oBand.CreateReaders();
+            m_oMouse.CreateHelpers(m_oBand);
         }
     }
     SetStyleColors();
@@ -127,22 +113,15 @@ void zrMDITabs::UserControl_Resize() {
 
 void zrMDITabs::UserControl_Terminate() {
     if (!m_hMDIClient) return;
-    IgnoringErrors([&] { DestroyBandHelpers(); });
-    IgnoringErrors([&] { DestroyReachHelpers(); });
+    IgnoringErrors([&] { m_oBand.DestroyReaders(); });
+    IgnoringErrors([&] { m_oMouse.DestroyHelpers(); });
     IgnoringErrors([&] { if (m_oClientSubclass) m_oClientSubclass->UnSubclass(); });
     IgnoringErrors([&] { if (m_oFrameSubclass) m_oFrameSubclass->UnSubclass(); });
     IgnoringErrors([&] { m_oPageWatch.reset(); });
     IgnoringErrors([&] { m_oClientSubclass.reset(); });
     IgnoringErrors([&] { m_oFrameSubclass.reset(); });
     IgnoringErrors([&] { m_oPainter.Release(); });
-    IgnoringErrors([&] {
-        // The registry keeps a running timer alive: stop it and drop the
-        // handler before letting it go.
-        if (!m_oTimer) return;
-        m_oTimer->Enabled(VARIANT_FALSE);
-        m_oTimer->Timer = nullptr;
-        m_oTimer.reset();
-    });
+    IgnoringErrors([&] { m_oMouse.ReleaseTimer(); });
     IgnoringErrors([&] {
         LONG lExStyle = GetWindowLongA(m_hMDIClient, GWL_EXSTYLE);
         SetWindowLongA(m_hMDIClient, GWL_EXSTYLE, lExStyle | WS_EX_CLIENTEDGE);
@@ -209,12 +188,16 @@ void zrMDITabs::About() {
 // ---------------------------------------------------------------------------
 
 // TabBarClick and TabClick hand the listener copies: what it changes is lost.
-void zrMDITabs::RaiseTabBarClick(int16_t Button, int32_t X, int32_t Y) {
-    if (m_pEvents) m_pEvents->TabBarClick(Button, X, Y);
+void zrMDITabs::TabBarClicked(int16_t iButton, int32_t x, int32_t y) {
+    if (m_pEvents) m_pEvents->TabBarClick(iButton, x, y);
 }
 
-void zrMDITabs::RaiseTabClick(int32_t hWnd, int16_t Button, int32_t X, int32_t Y) {
-    if (m_pEvents) m_pEvents->TabClick(hWnd, Button, X, Y);
+// The click colour is read after TabClick, in the look its handler left.
+void zrMDITabs::TabClicked(int32_t h, int16_t iButton, int32_t x, int32_t y, int32_t lColorNumber) {
+    if (m_pEvents) m_pEvents->TabClick(h, iButton, x, y);
+    const render::CBandLook* pLook = m_oProps.Look();
+    int32_t lColor = pLook ? pLook->ClickColor(m_oPainter.Colors(), lColorNumber) : 0;
+    RaiseColorChanged(lColor);
 }
 
 // Color is passed on as it is: a draw passes its colour slot itself.

@@ -3,6 +3,7 @@
 // colour slots that the look fills.
 #include "zrMDITabs.h"
 
+#include "CBandReaders.h"
 #include "MdiClient.h"
 
 using namespace render;
@@ -15,7 +16,7 @@ void zrMDITabs::Redraw(HWND hWnd) {
     if (!m_oSchedule.BeginPass()) return;  // the sequence that holds it draws afterwards
     DrawPass(hWnd, *pLook);
     m_oPainter.ForgetGoneTabs(m_oTabs);
-    BandDrawn();
+    if (CBandReaders* pReaders = m_oBand.Readers()) pReaders->Drawn();
 }
 
 // The painter's steps, with the control's between them: the tab list in
@@ -43,7 +44,7 @@ CBandView zrMDITabs::View(HWND hWnd, HWND hActive, const CBandLook& oLook) const
     return CBandView{hWnd,          m_oProps.m_lStripHeight,   m_oTabs,
                      hActive,       oLook,            m_oLayout,
                      m_oProps.m_oFont.Get(), m_oProps.m_bDrawIcons,     m_oProps.m_bShowFocusRect,
-                     m_bFrameActive, m_oMouse.m_lHotButton, m_oMouse.m_lPressedButton,
+                     m_oBand.IsFrameActive(), m_oMouse.HotButton(), m_oMouse.PressedButton(),
                      m_oProps.m_uScale};
 }
 

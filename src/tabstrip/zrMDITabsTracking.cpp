@@ -3,6 +3,7 @@
 // sequences.
 #include "zrMDITabs.h"
 
+#include "CBandReaders.h"
 #include "CFoundWindows.h"
 #include "ErrorReport.h"
 #include "MdiClient.h"
@@ -63,10 +64,10 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
                 Redraw(m_hMDIClient);
                 break;
             case WM_SETCURSOR: OnSetCursor(lReturn, wParam, lParam); break;
-            case WM_MOUSEMOVE: OnClientMouseMove(); break;
-            case WM_LBUTTONDOWN: OnClientLButtonDown(); break;
+            case WM_MOUSEMOVE: m_oMouse.OnClientMouseMove(); break;
+            case WM_LBUTTONDOWN: m_oMouse.OnClientLButtonDown(); break;
             case WM_LBUTTONUP:
-            case WM_RBUTTONUP: OnClientButtonUp(uMsg); break;
+            case WM_RBUTTONUP: m_oMouse.OnClientButtonUp(uMsg); break;
             case WM_PARENTNOTIFY: OnParentNotify(wParam); break;
             case WM_MDICREATE: OnPageCreated(); break;
             case WM_NCPAINT:
@@ -112,7 +113,7 @@ void zrMDITabs::OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t w
 }
 
 void zrMDITabs::OnFrameActivate(int32_t wParam) {
-    m_bFrameActive = LOWORD(wParam) != WA_INACTIVE;
+    m_oBand.SetFrameActive(LOWORD(wParam) != WA_INACTIVE);
     Redraw(m_hMDIClient);
 }
 
@@ -155,7 +156,18 @@ void zrMDITabs::CallClientOrigWndProc(int32_t* lReturn, int32_t uMsg, int32_t wP
 void zrMDITabs::OnSetCursor(int32_t* lReturn, int32_t wParam, int32_t lParam) {
     CallClientOrigWndProc(lReturn, WM_SETCURSOR, wParam, lParam);
     const uint32_t u = static_cast<uint32_t>(lParam);
-    if ((u & 0xFFFF) == 0) OnBandMouse(static_cast<int32_t>((u >> 16) & 0x7FFF));
+    if ((u & 0xFFFF) == 0) m_oMouse.OnBandMouse(static_cast<int32_t>((u >> 16) & 0x7FFF));
+}
+
+void zrMDITabs::OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam,
+                            int32_t lParam) {
+    CBandReaders* pReaders = m_oBand.Readers();
+    if (pReaders && pReaders->AnswerGetObject(wParam, lParam, *lReturn)) *bHandled = VARIANT_TRUE;
+}
+
+// The mouse handling saw a mouse message over the band.
+void zrMDITabs::MouseSeen(int32_t uMsg) {
+    if (CBandReaders* pReaders = m_oBand.Readers()) pReaders->MouseSeen(uMsg);
 }
 
 // ---------------------------------------------------------------------------
@@ -199,20 +211,9 @@ void zrMDITabs::TabAdded(HWND hWnd) {
     if (m_oPageWatch) m_oPageWatch->Watch(hWnd);
 }
 
-// A draw can run in the middle of a drag (a page activated or closed while
-// the button is held): the pressed position follows its tab as the tabs
-// before it go. When the dragged tab itself goes the drag is over, and the
-// capture it took is given back unless a button still holds it.
 void zrMDITabs::TabRemoved(long lPosition, HWND hWnd) {
     if (m_oPageWatch) m_oPageWatch->Unwatch(hWnd);
-    if (lPosition < m_oMouse.m_lPressedTab) {
-        --m_oMouse.m_lPressedTab;
-    } else if (lPosition == m_oMouse.m_lPressedTab) {
-        m_oMouse.m_lPressedTab = 0;
-        m_oMouse.m_bDragHold = false;
-        if (m_oMouse.m_lPressedButton == kNoButton && m_oMouse.m_lHotButton == kNoButton && GetCapture() == m_hMDIClient)
-            GiveBackCapture();
-    }
+    m_oMouse.TabRemoved(lPosition);
 }
 
 // A window closed without a draw after it (one that was not the active

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "zrMDITabs.h"
+#include "CTimer.h"
 
 #include <windows.h>
 #include <wrl/client.h>
@@ -18,14 +19,16 @@ struct zrMDITabsTestAccess {
     // --- windows, surfaces, subclassers, timer ---
     static HWND hMDIClient(T& o) { return o.m_hMDIClient; }
     static int32_t StripHeight(T& o) { return o.m_oProps.m_lStripHeight; }
-    static bool FrameActive(T& o) { return o.m_bFrameActive; }
+    static bool FrameActive(T& o) { return o.m_oBand.FrameActive(); }
+    // The band as its readers see it.
+    static ITabBand& Band(T& o) { return o.m_oBand; }
     static bool HasSurfaces(T& o) { return o.m_oPainter.HasSurfaces(); }
     static CMemoryDC& MemDC(T& o) { return o.m_oPainter.MemDC(); }
     static CMemoryDC& TabDC(T& o) { return o.m_oPainter.TabDC(); }
     static bool HasSubclassers(T& o) { return o.m_oClientSubclass || o.m_oFrameSubclass; }
     static CEasySubclass_v1* ClientSubclass(T& o) { return o.m_oClientSubclass.get(); }
     static CEasySubclass_v1* FrameSubclass(T& o) { return o.m_oFrameSubclass.get(); }
-    static CTimer* Timer(T& o) { return o.m_oTimer.get(); }
+    static CTimer* Timer(T& o) { return o.m_oMouse.m_oTimer.get(); }
     static CPageWatch* PageWatch(T& o) { return o.m_oPageWatch.get(); }
     static long PassCount(T& o) { return o.m_oSchedule.PassCount(); }
 
@@ -48,7 +51,7 @@ struct zrMDITabsTestAccess {
         return CTabList::KeyExists(c, k);
     }
     static std::wstring TabKey(int32_t h) { return CTabList::TabKey(h); }
-    static void MoveTab(T& o, long lFrom, long lTo) { o.MoveTab(lFrom, lTo); }
+    static void MoveTab(T& o, long lFrom, long lTo) { o.m_oMouse.MoveTab(lFrom, lTo); }
 
     // --- the layout of the last draw ---
     static const CBandLayout& Layout(T& o) { return o.m_oLayout; }
@@ -64,19 +67,19 @@ struct zrMDITabsTestAccess {
     static HWND& LastActive(T& o) { return o.m_oLayout.m_hLastActive; }
 
     // --- mouse state ---
-    static int32_t HotButton(T& o) { return o.m_oMouse.m_lHotButton; }
-    static int32_t PressedButton(T& o) { return o.m_oMouse.m_lPressedButton; }
-    static int32_t& PressedTab(T& o) { return o.m_oMouse.m_lPressedTab; }
-    static bool& DragHold(T& o) { return o.m_oMouse.m_bDragHold; }
-    static POINT DragAnchor(T& o) { return o.m_oMouse.m_ptDragAnchor; }
+    static int32_t HotButton(T& o) { return o.m_oMouse.m_oState.m_lHotButton; }
+    static int32_t PressedButton(T& o) { return o.m_oMouse.m_oState.m_lPressedButton; }
+    static int32_t& PressedTab(T& o) { return o.m_oMouse.m_oState.m_lPressedTab; }
+    static bool& DragHold(T& o) { return o.m_oMouse.m_oState.m_bDragHold; }
+    static POINT DragAnchor(T& o) { return o.m_oMouse.m_oState.m_ptDragAnchor; }
 
     // --- mouse handling, scrolling, the MDI command sequences ---
-    static void HitTest(T& o, int32_t& c, int32_t& t) { o.HitTest(c, t); }
-    static bool CanScrollLeft(T& o) { return o.CanScrollLeft(); }
-    static bool CanScrollRight(T& o) { return o.CanScrollRight(); }
-    static void ScrollLeft(T& o) { o.ScrollLeft(); }
-    static void ScrollRight(T& o) { o.ScrollRight(); }
-    static void ClampScroll(T& o) { o.ClampScroll(); }
+    static void HitTest(T& o, int32_t& c, int32_t& t) { o.m_oMouse.HitTest(c, t); }
+    static bool CanScrollLeft(T& o) { return o.m_oLayout.CanScrollLeft(); }
+    static bool CanScrollRight(T& o) { return o.m_oLayout.CanScrollRight(); }
+    static void ScrollLeft(T& o) { o.m_oMouse.ScrollLeft(); }
+    static void ScrollRight(T& o) { o.m_oMouse.ScrollRight(); }
+    static void ClampScroll(T& o) { o.m_oMouse.ClampScroll(); }
     static void ScrollIntoView(T& o, long i, const RECT& rc) {
         o.m_oLayout.ScrollIntoView(i, rc.right, o.m_oProps.LookNumbers().Reach());
     }
