@@ -80,12 +80,12 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
                              SWP_NOOWNERZORDER);
 
             m_oPageWatch = std::make_unique<CPageWatch>([this] { m_oSchedule.Request(m_hMDIClient, true); });
-            m_oClientSubclass->Subclass(FromHwnd(m_hMDIClient), this, false, true);
+            m_oClientSubclass->Subclass(CTabList::FromHwnd(m_hMDIClient), this, false, true);
             m_oClientSubclass->AddBeforeMsgs(kClientBefore);
             m_oClientSubclass->AddBeforeMsgs({static_cast<int32_t>(DeferredRedrawMessage())});
             m_oClientSubclass->AddAfterMsgs(kClientAfter);
 
-            m_oFrameSubclass->Subclass(FromHwnd(GetParent(m_hMDIClient)), this, false, true);
+            m_oFrameSubclass->Subclass(CTabList::FromHwnd(GetParent(m_hMDIClient)), this, false, true);
             m_oFrameSubclass->AddAfterMsgs(kFrameAfter);
             m_oFrameSubclass->AddBeforeMsgs(kFrameBefore);
             m_oBand.CreateReaders();

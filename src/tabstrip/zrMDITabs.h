@@ -113,9 +113,6 @@ private:
     explicit zrMDITabs(IzrMDITabsContainer* pContainer);
     virtual ~zrMDITabs();
 
-    static HWND ToHwnd(int32_t h) { return CTabList::ToHwnd(h); }
-    static int32_t FromHwnd(HWND h) { return CTabList::FromHwnd(h); }
-
     // --- subclass handlers ---
     void OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnFrameActivate(int32_t wParam);

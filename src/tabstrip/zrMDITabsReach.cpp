@@ -65,7 +65,7 @@ void zrMDITabs::ActivateChosenPage(HWND hPage) {
 // The system itself maximises a page activated while the active one is
 // maximised; a page that is still minimised is given the others' state.
 void zrMDITabs::ShowIfMinimised(int32_t h) {
-    const HWND hWnd = ToHwnd(h);
+    const HWND hWnd = CTabList::ToHwnd(h);
     if (!IsIconic(hWnd)) return;
     bool bMaximised = false;
     for (long i = 1; i <= m_oTabs.Count(); ++i) {

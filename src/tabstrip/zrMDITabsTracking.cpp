@@ -235,7 +235,8 @@ bool zrMDITabs::DropVanishedTabs() {
 
 // Activates the window h unless the MDI client reports it active already.
 void zrMDITabs::ActivateUnlessActive(int32_t h) {
-    if (h != FromHwnd(mdi::ActiveChild(m_hMDIClient))) mdi::Activate(m_hMDIClient, ToHwnd(h));
+    if (h != CTabList::FromHwnd(mdi::ActiveChild(m_hMDIClient)))
+        mdi::Activate(m_hMDIClient, CTabList::ToHwnd(h));
 }
 
 // After the client's redraw is switched on again nothing repaints by itself
