@@ -3,11 +3,7 @@
 #include "zrMDITabs.h"
 
 #include "AppError.h"
-#include "Owners.h"
 #include "Twips.h"
-#include "CBandMouseHook.h"
-#include "CBandReaders.h"
-#include "CDragEdgeScroll.h"
 
 #include <stdexcept>
 
@@ -30,78 +26,6 @@ const std::initializer_list<int32_t> kClientAfter = {WM_MDIACTIVATE, WM_SETCURSO
                                                      WM_SETTINGCHANGE, WM_MDICREATE};
 const std::initializer_list<int32_t> kFrameAfter = {WM_NCPAINT, 0x00AE, WM_GETICON};
 const std::initializer_list<int32_t> kFrameBefore = {WM_ACTIVATE};
-
-const int32_t kDefaultStyle = 4;
-// The band's height at 96 dpi; the band is this high at its scale.
-const int32_t kStripHeight96 = 25;
-
-VARIANT VariantI4(int32_t l) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = l;
-    return v;
-}
-
-VARIANT VariantBool(bool b) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_BOOL;
-    v.boolVal = b ? VARIANT_TRUE : VARIANT_FALSE;
-    return v;
-}
-
-// Borrows the object without counting it; the VARIANT must not be cleared.
-VARIANT VariantObject(IDispatch* p) {
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_DISPATCH;
-    v.pdispVal = p;
-    return v;
-}
-
-[[noreturn]] void RaiseTypeMismatch(const wchar_t* sProperty) {
-    throw AppError(kErrTypeMismatch, L"zrMDITabs.ReadProperties", std::wstring(L"Type mismatch: ") + sProperty);
-}
-
-int32_t ReadLong(const CPropertyBag& PropBag, const wchar_t* sName, int32_t lDefault) {
-    VARIANT vDefault = VariantI4(lDefault);
-    OwnedVariant v(PropBag.ReadProperty(sName, vDefault));
-    if (FAILED(VariantChangeType(v.Get(), v.Get(), 0, VT_I4))) RaiseTypeMismatch(sName);
-    return v.Get()->lVal;
-}
-
-bool ReadBool(const CPropertyBag& PropBag, const wchar_t* sName, bool bDefault) {
-    VARIANT vDefault = VariantBool(bDefault);
-    OwnedVariant v(PropBag.ReadProperty(sName, vDefault));
-    if (FAILED(VariantChangeType(v.Get(), v.Get(), 0, VT_BOOL))) RaiseTypeMismatch(sName);
-    return v.Get()->boolVal != VARIANT_FALSE;
-}
-
-ComPtr<IFontDisp> ReadFont(const CPropertyBag& PropBag, const wchar_t* sName, IFontDisp* oDefault) {
-    VARIANT vDefault = VariantObject(oDefault);
-    OwnedVariant v(PropBag.ReadProperty(sName, vDefault));
-    ComPtr<IFontDisp> oFont;
-    IUnknown* p = v.Get()->vt == VT_DISPATCH  ? v.Get()->pdispVal
-                  : v.Get()->vt == VT_UNKNOWN ? v.Get()->punkVal
-                                              : nullptr;
-    if (!p || FAILED(p->QueryInterface(IID_IFontDisp, reinterpret_cast<void**>(oFont.GetAddressOf()))))
-        RaiseTypeMismatch(sName);
-    return oFont;
-}
-
-// The face name of a font object; empty for none.
-std::wstring FontName(IFontDisp* oFont) {
-    if (!oFont) return std::wstring();
-    ComPtr<IFont> pFont;
-    if (FAILED(oFont->QueryInterface(IID_IFont, reinterpret_cast<void**>(pFont.GetAddressOf()))))
-        return std::wstring();
-    BSTR bstr = nullptr;
-    if (FAILED(pFont->get_Name(&bstr)) || !bstr) return std::wstring();
-    std::wstring s(bstr, SysStringLen(bstr));
-    SysFreeString(bstr);
-    return s;
-}
 
 // Runs one step of a sequence whose errors are all ignored.
 template <typename F>
@@ -126,52 +50,24 @@ ComPtr<zrMDITabs> zrMDITabs::Create(IzrMDITabsContainer* pContainer) {
 }
 
 zrMDITabs::zrMDITabs(IzrMDITabsContainer* pContainer) : m_pContainer(pContainer) {
-    UserControl_Initialize();
-}
-
-zrMDITabs::~zrMDITabs() {
-    DestroyBandHelpers();
-    // A running timer is kept alive by the timer registry: stop it and drop
-    // its handler so that no tick can reach a control that is gone.
-    if (m_oTimer) {
-        IgnoringErrors([&] { m_oTimer->Enabled(VARIANT_FALSE); });
-        m_oTimer->Timer = nullptr;
-    }
-}
-
-void zrMDITabs::UserControl_Initialize() {
-    // The control's own design-time font.
-    FONTDESC fd = {};
-    fd.cbSizeofstruct = sizeof(fd);
-    fd.lpstrName = const_cast<LPOLESTR>(L"Tahoma");
-    fd.cySize.int64 = 82500;  // 8.25 points, in units of 1/10000 point
-    fd.sWeight = FW_NORMAL;
-    fd.sCharset = 0;
-    OleCreateFontIndirect(&fd, IID_IFontDisp, reinterpret_cast<void**>(m_oOwnFont.GetAddressOf()));
-
-    m_lStripHeight = m_uScale.Scale(kStripHeight96);
-    m_bDrawIcons = true;
     SetStyleColors();
 }
+
+// The mouse handling stops its timer as it goes.
+zrMDITabs::~zrMDITabs() { m_oBand.DestroyReaders(); }
 
 // ---------------------------------------------------------------------------
 // Property load and save
 // ---------------------------------------------------------------------------
 
 void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
-    m_lStyle = ReadLong(PropBag, L"Style", kDefaultStyle);
-    m_oFont = ReadFont(PropBag, L"Font", m_oOwnFont.Get());
-    m_bShowFocusRect = ReadBool(PropBag, L"ShowFocusRect", false);
-    m_bDrawIcons = ReadBool(PropBag, L"DrawIcons", true);
+    m_oProps.Read(PropBag);
 
     if (m_pContainer && m_pContainer->UserMode()) {
         m_oPainter.CreateSurfaces();
         m_oClientSubclass = std::make_unique<CEasySubclass_v1>();
         m_oFrameSubclass = std::make_unique<CEasySubclass_v1>();
-        m_oTimer = CTimer::Create();
-        m_oTimer->Timer = [this] { m_oTimer_Timer(); };
-        m_oTimer->Interval(50);
-        m_oTimer->Enabled(VARIANT_FALSE);
+        m_oMouse.CreateTimer();
 
         m_oTabs.Clear();
 
@@ -183,27 +79,24 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED |
                              SWP_NOOWNERZORDER);
 
-            m_oPageWatch = std::make_unique<CPageWatch>([this] { RequestRedraw(true); });
-            m_oClientSubclass->Subclass(FromHwnd(m_hMDIClient), this, false, true);
+            m_oPageWatch = std::make_unique<CPageWatch>([this] { m_oSchedule.Request(m_hMDIClient, true); });
+            m_oClientSubclass->Subclass(CTabList::FromHwnd(m_hMDIClient), this, false, true);
             m_oClientSubclass->AddBeforeMsgs(kClientBefore);
             m_oClientSubclass->AddBeforeMsgs({static_cast<int32_t>(DeferredRedrawMessage())});
             m_oClientSubclass->AddAfterMsgs(kClientAfter);
 
-            m_oFrameSubclass->Subclass(FromHwnd(GetParent(m_hMDIClient)), this, false, true);
+            m_oFrameSubclass->Subclass(CTabList::FromHwnd(GetParent(m_hMDIClient)), this, false, true);
             m_oFrameSubclass->AddAfterMsgs(kFrameAfter);
             m_oFrameSubclass->AddBeforeMsgs(kFrameBefore);
-            CreateBandHelpers();
-            CreateReachHelpers();
+            m_oBand.CreateReaders();
+            m_oMouse.CreateHelpers(m_oBand);
         }
     }
     SetStyleColors();
 }
 
 void zrMDITabs::UserControl_WriteProperties(CPropertyBag& PropBag) {
-    PropBag.WriteProperty(L"Style", VariantI4(m_lStyle), VariantI4(kDefaultStyle));
-    PropBag.WriteProperty(L"Font", VariantObject(m_oFont.Get()), VariantObject(m_oOwnFont.Get()));
-    PropBag.WriteProperty(L"ShowFocusRect", VariantBool(m_bShowFocusRect), VariantBool(false));
-    PropBag.WriteProperty(L"DrawIcons", VariantBool(m_bDrawIcons), VariantBool(true));
+    m_oProps.Write(PropBag);
 }
 
 // ---------------------------------------------------------------------------
@@ -220,22 +113,15 @@ void zrMDITabs::UserControl_Resize() {
 
 void zrMDITabs::UserControl_Terminate() {
     if (!m_hMDIClient) return;
-    IgnoringErrors([&] { DestroyBandHelpers(); });
-    IgnoringErrors([&] { DestroyReachHelpers(); });
+    IgnoringErrors([&] { m_oBand.DestroyReaders(); });
+    IgnoringErrors([&] { m_oMouse.DestroyHelpers(); });
     IgnoringErrors([&] { if (m_oClientSubclass) m_oClientSubclass->UnSubclass(); });
     IgnoringErrors([&] { if (m_oFrameSubclass) m_oFrameSubclass->UnSubclass(); });
     IgnoringErrors([&] { m_oPageWatch.reset(); });
     IgnoringErrors([&] { m_oClientSubclass.reset(); });
     IgnoringErrors([&] { m_oFrameSubclass.reset(); });
     IgnoringErrors([&] { m_oPainter.Release(); });
-    IgnoringErrors([&] {
-        // The registry keeps a running timer alive: stop it and drop the
-        // handler before letting it go.
-        if (!m_oTimer) return;
-        m_oTimer->Enabled(VARIANT_FALSE);
-        m_oTimer->Timer = nullptr;
-        m_oTimer.reset();
-    });
+    IgnoringErrors([&] { m_oMouse.ReleaseTimer(); });
     IgnoringErrors([&] {
         LONG lExStyle = GetWindowLongA(m_hMDIClient, GWL_EXSTYLE);
         SetWindowLongA(m_hMDIClient, GWL_EXSTYLE, lExStyle | WS_EX_CLIENTEDGE);
@@ -247,16 +133,16 @@ void zrMDITabs::UserControl_Terminate() {
 // ---------------------------------------------------------------------------
 
 void zrMDITabs::DrawIcons(bool bValue) {
-    if (bValue != m_bDrawIcons) {
-        m_bDrawIcons = bValue;
+    if (bValue != m_oProps.m_bDrawIcons) {
+        m_oProps.m_bDrawIcons = bValue;
         Redraw(m_hMDIClient);
     }
     if (m_pContainer) m_pContainer->PropertyChanged(L"DrawIcons");
 }
 
 void zrMDITabs::ShowFocusRect(bool bValue) {
-    if (bValue != m_bShowFocusRect) {
-        m_bShowFocusRect = bValue;
+    if (bValue != m_oProps.m_bShowFocusRect) {
+        m_oProps.m_bShowFocusRect = bValue;
         Redraw(m_hMDIClient);
     }
     if (m_pContainer) m_pContainer->PropertyChanged(L"ShowFocusRect");
@@ -264,9 +150,8 @@ void zrMDITabs::ShowFocusRect(bool bValue) {
 
 // Any value is stored; only the styles of the look table paint.
 void zrMDITabs::Scale(const DpiScale& uScale) {
-    if (uScale.Dpi() == m_uScale.Dpi()) return;
-    m_uScale = uScale;
-    m_lStripHeight = m_uScale.Scale(kStripHeight96);
+    if (uScale.Dpi() == m_oProps.m_uScale.Dpi()) return;
+    m_oProps.SetScale(uScale);
     if (!m_hMDIClient) return;
     SetWindowPos(m_hMDIClient, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -274,8 +159,8 @@ void zrMDITabs::Scale(const DpiScale& uScale) {
 }
 
 void zrMDITabs::Style(int32_t lValue) {
-    if (lValue != m_lStyle) {
-        m_lStyle = lValue;
+    if (lValue != m_oProps.m_lStyle) {
+        m_oProps.m_lStyle = lValue;
         SetStyleColors();
         Redraw(m_hMDIClient);
     }
@@ -285,10 +170,7 @@ void zrMDITabs::Style(int32_t lValue) {
 // Only another face name replaces the stored font.
 void zrMDITabs::Font(IFontDisp* oValue) {
     if (!oValue) throw AppError(kErrNoObject, L"zrMDITabs.Font", L"Object variable not set");
-    if (FontName(oValue) != FontName(m_oFont.Get())) {
-        m_oFont = oValue;
-        Redraw(m_hMDIClient);
-    }
+    if (m_oProps.SetFont(oValue)) Redraw(m_hMDIClient);
     if (m_pContainer) m_pContainer->PropertyChanged(L"Font");
 }
 
@@ -306,12 +188,16 @@ void zrMDITabs::About() {
 // ---------------------------------------------------------------------------
 
 // TabBarClick and TabClick hand the listener copies: what it changes is lost.
-void zrMDITabs::RaiseTabBarClick(int16_t Button, int32_t X, int32_t Y) {
-    if (m_pEvents) m_pEvents->TabBarClick(Button, X, Y);
+void zrMDITabs::TabBarClicked(int16_t iButton, int32_t x, int32_t y) {
+    if (m_pEvents) m_pEvents->TabBarClick(iButton, x, y);
 }
 
-void zrMDITabs::RaiseTabClick(int32_t hWnd, int16_t Button, int32_t X, int32_t Y) {
-    if (m_pEvents) m_pEvents->TabClick(hWnd, Button, X, Y);
+// The click colour is read after TabClick, in the look its handler left.
+void zrMDITabs::TabClicked(int32_t h, int16_t iButton, int32_t x, int32_t y, int32_t lColorNumber) {
+    if (m_pEvents) m_pEvents->TabClick(h, iButton, x, y);
+    const render::CBandLook* pLook = m_oProps.Look();
+    int32_t lColor = pLook ? pLook->ClickColor(m_oPainter.Colors(), lColorNumber) : 0;
+    RaiseColorChanged(lColor);
 }
 
 // Color is passed on as it is: a draw passes its colour slot itself.

@@ -1,24 +1,25 @@
 // zrMDITabs: the tab strip control over the MDI client window: what ties
-// its parts together (the tab list, the layout, the painter, the band's
-// readers), its properties and persistence, its subclass handlers on the
-// MDI client and the frame, its mouse handling, its stepping through the
-// pages from the keyboard, and its events (IzrMDITabsEvents).
+// its parts together (its subclassers on the MDI client and the frame, the
+// tab list, the layout, the painter, the band its readers see, the mouse
+// handling, the redraw schedule and the properties), its activation and
+// close sequences, its stepping through the pages, and its events
+// (IzrMDITabsEvents).
 #pragma once
 
-#include "BandButton.h"
 #include "CBandLayout.h"
-#include "CBandMouse.h"
+#include "CBandMouseHandler.h"
 #include "CBandPainter.h"
+#include "CBandProperties.h"
 #include "CEasySubclass_v1.h"
 #include "CPageWatch.h"
+#include "CRedrawSchedule.h"
+#include "CTabBand.h"
 #include "CTabList.h"
-#include "CTimer.h"
-#include "Dpi.h"
 #include "CNoDispatch.h"
+#include "Dpi.h"
 #include "ISubclassingSink.h"
-#include "ITabBand.h"
+#include "IBandControl.h"
 #include "IzrMDITabsContainer.h"
-#include "modSystem.h"
 
 #include <windows.h>
 #include <ocidl.h>
@@ -27,12 +28,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
-#include <vector>
-
-class CBandMouseHook;
-class CBandReaders;
-class CDragEdgeScroll;
 
 // The events of the control, raised synchronously; arguments by reference.
 class IzrMDITabsEvents {
@@ -46,8 +41,7 @@ protected:
 };
 
 class zrMDITabs : public CNoDispatch<ISubclassingSink>,
-                  public modSystem::IFoundWindowSink,
-                  public ITabBand,
+                  private IBandControl,
                   private CTabList::ISink {
 public:
     // Creation: a new control with one reference, sited in pContainer (which
@@ -66,36 +60,36 @@ public:
     void UserControl_Terminate();
 
     // --- properties ---
-    bool DrawIcons() const { return m_bDrawIcons; }
+    bool DrawIcons() const { return m_oProps.m_bDrawIcons; }
     void DrawIcons(bool bValue);
-    bool ShowFocusRect() const { return m_bShowFocusRect; }
+    bool ShowFocusRect() const { return m_oProps.m_bShowFocusRect; }
     void ShowFocusRect(bool bValue);
-    int32_t Style() const { return m_lStyle; }
+    int32_t Style() const { return m_oProps.m_lStyle; }
     void Style(int32_t lValue);
     // The scale the band is drawn at: the system's unless told another
     // (the band's geometry at any DPI can then be tried in one process).
     // Another scale gives the band its height at that scale and draws it.
-    const DpiScale& Scale() const { return m_uScale; }
+    const DpiScale& Scale() const { return m_oProps.m_uScale; }
     void Scale(const DpiScale& uScale);
     // The stored font object itself; writing stores the object by reference.
-    Microsoft::WRL::ComPtr<IFontDisp> Font() const { return m_oFont; }
+    Microsoft::WRL::ComPtr<IFontDisp> Font() const { return m_oProps.m_oFont; }
     void Font(IFontDisp* oValue);
 
     // --- methods ---
     void About();
     // Activates the page of the next (bForward) or previous tab, wrapping at
     // the ends, as a press on that tab does (zrMDITabsKeyboard.cpp).
-    void ActivateNextTab(bool bForward);
+    void ActivateNextTab(bool bForward) override;
     // Ways to reach any page at once (zrMDITabsReach.cpp): the page of tab
     // nDigit (1 to 8), or of the last tab for 9, as browsers do; and the
     // list of all pages just below the band, whose choice is activated as a
     // press on its tab does.
     void ActivateNumberedTab(int nDigit);
-    void ShowPageList();
+    void ShowPageList() override;
 
     // The message the control posts to the MDI client to draw the band once
-    // the system has finished a change of the pages (RequestRedraw).
-    static UINT DeferredRedrawMessage();
+    // the system has finished a change of the pages.
+    static UINT DeferredRedrawMessage() { return CRedrawSchedule::DeferredMessage(); }
 
     // --- the tabs, and where the last draw put them, for reading ---
     const CTabList& TabList() const { return m_oTabs; }
@@ -113,34 +107,11 @@ public:
     HRESULT STDMETHODCALLTYPE Before(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t* hWnd,
                                      int32_t* uMsg, int32_t* wParam, int32_t* lParam) override;
 
-    // --- IFoundWindowSink: appends a window to m_cFound ---
-    void AddFoundWindow(HWND hWnd) override;
-
-    // --- ITabBand: the band as its tooltip and accessible objects read it
-    // (zrMDITabsBand.cpp) ---
-    HWND BandWindow() override;
-    RECT BandRect() override;
-    long TabCount() override;
-    HWND TabWindow(long lTab) override;
-    std::wstring TabCaption(long lTab) override;
-    bool ScreenTabRect(long lTab, RECT& rc) override;
-    HWND ActiveWindow() override;
-    bool FrameActive() override;
-    bool ScreenButtonRect(int32_t lButton, RECT& rc) override;
-    bool ButtonEnabled(int32_t lButton) override;
-    bool SelectTab(long lTab) override;
-    bool PressButton(int32_t lButton) override;
-
     friend struct zrMDITabsTestAccess;
 
 private:
     explicit zrMDITabs(IzrMDITabsContainer* pContainer);
     virtual ~zrMDITabs();
-
-    static HWND ToHwnd(int32_t h) { return CTabList::ToHwnd(h); }
-    static int32_t FromHwnd(HWND h) { return CTabList::FromHwnd(h); }
-
-    void UserControl_Initialize();
 
     // --- subclass handlers ---
     void OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
@@ -150,107 +121,47 @@ private:
     void CallClientOrigWndProc(int32_t* lReturn, int32_t uMsg, int32_t wParam, int32_t lParam);
     void OnSetCursor(int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnParentNotify(int32_t wParam);
+    // WM_GETOBJECT on the MDI client: the readers' client and window objects.
+    void OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn);
-    // Around WM_MDICREATE: the client's redraw off and the passes held while
-    // the system makes the page, then one repaint and one pass.
-    void BeginPageCreation();
-    void EndPageCreation();
-    void RepaintShownPages();
-    // Asks for one draw after the messages now queued: the pages changed, or
-    // are about to, in ways no listed message reports when it is over. A
-    // burst of requests costs one draw. A change that is finished
-    // (bFinished) is shown by any pass that runs after the request, and the
-    // deferred draw is then left out; one still in progress (a window being
-    // made or destroyed) waits for the deferred draw.
-    void RequestRedraw(bool bFinished);
-    // While a sequence has the client's redraw switched off, a pass would
-    // show nothing: the passes asked for meanwhile are held back, and the
-    // draw that follows the sequence shows what they would have.
-    void HoldRedraw() { ++m_lRedrawHold; }
-    void ReleaseRedraw() { --m_lRedrawHold; }
+    // WM_MDICREATE's end: the page is made, and the band drawn once.
+    void OnPageCreated();
 
     // --- MDI child tracking ---
-    // Enumerates the MDI client's descendants into m_cFound and brings the
-    // tab list in line with them.
+    // Enumerates the MDI client's descendants and brings the tab list in
+    // line with them.
     void SyncTabs();
-    // CTabList::ISink: the page watch follows the tabs, and m_lPressedTab
-    // stays on the tab it names; a drag whose own tab goes ends there.
+    // CTabList::ISink: the page watch follows the tabs, and the mouse
+    // handling's pressed tab stays on the tab it names; a drag whose own
+    // tab goes ends there.
     void TabAdded(HWND hWnd) override;
     void TabRemoved(long lPosition, HWND hWnd) override;
-    // Takes the tabs of windows that no longer exist out of the list and the
-    // layout, then draws; true when there were any. The mouse handling calls
-    // it first, so that it never acts on a window that has gone since the
-    // last draw.
-    bool DropVanishedTabs();
-    // WM_MDIACTIVATE for the window h unless it is the active child already.
-    void ActivateUnlessActive(int32_t h);
-    void ActivateTab(long lPosition);   // the activation sequence
-    void CloseActiveTab();              // the close sequence
-    void RepaintDocumentArea();         // after the client's redraw is on again
-
-    // --- mouse, scrolling and tab reordering ---
-    void TakeCapture();       // SetCapture for the MDI client
-    void GiveBackCapture();   // ReleaseCapture
-    // What is under the cursor (the layout's hit test at the cursor).
-    void HitTest(int32_t& lButton, int32_t& lTab);
-    // The cursor in strip coordinates.
-    POINT CursorInStrip() const;
-    bool CanScrollLeft() const { return m_oLayout.CanScrollLeft(); }
-    bool CanScrollRight() const { return m_oLayout.CanScrollRight(); }
-    // The numbers of the look of m_lStyle at the band's scale; those of the
-    // default style's look for a style that paints nothing.
-    render::CBandLook::CNumbers LookNumbers() const;
-    void ScrollLeft();
-    void ScrollRight();
-    void ClampScroll();
-    void MoveTab(long lFrom, long lTo);
-    // The colour passed with the ColorChanged that follows a click on a tab
-    // with colour number k.
-    int32_t ClickColorOf(int32_t k);
-    void OnBandMouse(int32_t uMsg);       // mouse over the band, no capture
-    void OnClientMouseMove();             // client mouse messages (with capture)
-    void OnClientLButtonDown();
-    void OnClientButtonUp(int32_t uMsg);
-    void m_oTimer_Timer();
+    // IBandControl: what the mouse handling and the band's interface ask
+    // of the control. The mouse handling drops the vanished tabs first, so
+    // that it never acts on a window that has gone since the last draw.
+    bool HasSurfaces() override { return m_oPainter.HasSurfaces(); }
+    void DrawBand() override { Redraw(m_hMDIClient); }
+    bool DropVanishedTabs() override;
+    void ActivateUnlessActive(int32_t h) override;
+    void ActivateTab(long lPosition) override;   // the activation sequence
+    void CloseActiveTab() override;              // the close sequence
+    void MouseSeen(int32_t uMsg) override;
+    void TabClicked(int32_t h, int16_t iButton, int32_t x, int32_t y, int32_t lColorNumber) override;
+    void TabBarClicked(int16_t iButton, int32_t x, int32_t y) override;
+    void RepaintDocumentArea();  // after the client's redraw is on again
 
     // --- reaching any page (zrMDITabsReach.cpp) ---
-    // The mouse hook (the wheel over the band, right presses) and the
-    // scroll under a tab dragged to an end of the row: made with the
-    // subclassers, gone at termination.
-    void CreateReachHelpers();
-    void DestroyReachHelpers();
-    // While a tab is dragged: true when the pointer is over a scroll arrow
-    // or beyond an end of the row, where the row scrolls under it.
-    bool DragAtRowEnd();
-    void DragEdgeStep(int lDirection);
     // The page list's choice: activated, and its tab scrolled into view.
     void ActivateChosenPage(HWND hPage);
     // A page still minimised once activated is shown as the others are:
     // maximised when one of them is, else restored.
     void ShowIfMinimised(int32_t h);
 
-    // --- the band's tooltip, accessible objects and events (zrMDITabsBand.cpp) ---
-    // Made when the subclassers are attached, gone at termination (the link
-    // that held accessible objects keep is cut then).
-    void CreateBandHelpers();
-    void DestroyBandHelpers();
-    // The mouse handling saw a mouse message over the band.
-    void BandMouseSeen(int32_t uMsg);
-    // A draw has finished.
-    void BandDrawn();
-    // WM_GETOBJECT on the MDI client: the client and window objects.
-    void OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
-    // Where the last draw put the tab row in the band (window coordinates),
-    // for the MDI client's window rectangle rcWindow.
-    RECT RowArea(const RECT& rcWindow);
-
     // --- events ---
-    void RaiseTabBarClick(int16_t Button, int32_t X, int32_t Y);
-    void RaiseTabClick(int32_t hWnd, int16_t Button, int32_t X, int32_t Y);
     void RaiseColorChanged(int32_t& Color);
 
     // --- drawing (zrMDITabsRedraw.cpp; the painter draws) ---
-    // Draws the band in the look of m_lStyle; none draws nothing.
+    // Draws the band in the look of the style; none draws nothing.
     void Redraw(HWND hWnd);
     void SetStyleColors();
     // One pass of the painter over the band as it is now, in its two steps
@@ -274,43 +185,25 @@ private:
     std::unique_ptr<CEasySubclass_v1> m_oClientSubclass;
     std::unique_ptr<CEasySubclass_v1> m_oFrameSubclass;
     std::unique_ptr<CPageWatch> m_oPageWatch;  // the pages that have tabs
-    bool m_bRedrawPosted = false;      // a deferred draw is in the queue
-    bool m_bDeferredWanted = false;    // ... and no pass has shown the change yet
-    bool m_bChangeInProgress = false;  // ... which only the deferred draw can show
-    int m_lRedrawHold = 0;             // sequences running with the client's redraw off
-    int m_lCreating = 0;               // WM_MDICREATE being handled (nested)
-    bool m_bCreationSuspended = false; // ... with the client's redraw switched off for it
-    long m_lPassCount = 0;  // draw passes run, for tests and benchmarks
-    std::shared_ptr<CTimer> m_oTimer;
+    // The deferred draw, the holds on the passes and the count of passes.
+    CRedrawSchedule m_oSchedule;
 
     HWND m_hMDIClient = nullptr;
-    int32_t m_lStripHeight = 0;
-    DpiScale m_uScale = SystemScale();
-    bool m_bFrameActive = false;
 
     CTabList m_oTabs{this};                  // the tabs: window and colour number
-    KeyedCollection<int32_t> m_cFound;       // windows of the last enumeration
 
     // Where the last draw put the tabs and buttons, the scroll offset and
     // the active child of that draw.
     CBandLayout m_oLayout{m_oTabs};
 
-    CBandMouse m_oMouse;  // the lit and held button, the pressed tab, the drag
+    // Font, style, focus rectangle, icons, scale.
+    CBandProperties m_oProps;
 
-    // Properties.
-    Microsoft::WRL::ComPtr<IFontDisp> m_oFont;
-    int32_t m_lStyle = 0;
-    bool m_bShowFocusRect = false;
-    bool m_bDrawIcons = false;
+    // The band as its readers see it, and the readers: the tooltip, the
+    // accessible objects and the win events.
+    CTabBand m_oBand{*this, m_hMDIClient, m_oTabs, m_oLayout, m_oProps, m_oMouse};
 
-    // The band's tooltip, accessible objects and events.
-    std::unique_ptr<CBandReaders> m_oReaders;
-
-    // The wheel and right presses over the band; the row's scroll under a
-    // drag at its ends.
-    std::unique_ptr<CBandMouseHook> m_oMouseHook;
-    std::unique_ptr<CDragEdgeScroll> m_oDragScroll;
-
-    // The control's own design-time font (Tahoma 8.25 pt), the default of Font.
-    Microsoft::WRL::ComPtr<IFontDisp> m_oOwnFont;
+    // The mouse over the band: hit tests, the buttons, scrolling, drags,
+    // the wheel.
+    CBandMouseHandler m_oMouse{*this, m_hMDIClient, m_oTabs, m_oLayout, m_oProps};
 };

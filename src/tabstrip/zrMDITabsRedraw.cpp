@@ -3,6 +3,7 @@
 // colour slots that the look fills.
 #include "zrMDITabs.h"
 
+#include "CBandReaders.h"
 #include "MdiClient.h"
 
 using namespace render;
@@ -10,15 +11,12 @@ using namespace render;
 void zrMDITabs::Redraw(HWND hWnd) {
     // No surfaces in a designer; no band without an MDI client.
     if (!m_oPainter.HasSurfaces() || hWnd == nullptr) return;
-    const CBandLook* pLook = LookOfStyle(m_lStyle);
+    const CBandLook* pLook = m_oProps.Look();
     if (!pLook) return;  // any other style paints nothing
-    if (m_lRedrawHold > 0) return;  // the sequence that holds it draws afterwards
-    // This pass shows every finished change asked for so far.
-    if (!m_bChangeInProgress) m_bDeferredWanted = false;
-    ++m_lPassCount;
+    if (!m_oSchedule.BeginPass()) return;  // the sequence that holds it draws afterwards
     DrawPass(hWnd, *pLook);
     m_oPainter.ForgetGoneTabs(m_oTabs);
-    BandDrawn();
+    if (CBandReaders* pReaders = m_oBand.Readers()) pReaders->Drawn();
 }
 
 // The painter's steps, with the control's between them: the tab list in
@@ -43,11 +41,11 @@ void zrMDITabs::DrawPass(HWND hWnd, const CBandLook& oLook) {
 }
 
 CBandView zrMDITabs::View(HWND hWnd, HWND hActive, const CBandLook& oLook) const {
-    return CBandView{hWnd,          m_lStripHeight,   m_oTabs,
+    return CBandView{hWnd,          m_oProps.m_lStripHeight,   m_oTabs,
                      hActive,       oLook,            m_oLayout,
-                     m_oFont.Get(), m_bDrawIcons,     m_bShowFocusRect,
-                     m_bFrameActive, m_oMouse.m_lHotButton, m_oMouse.m_lPressedButton,
-                     m_uScale};
+                     m_oProps.m_oFont.Get(), m_oProps.m_bDrawIcons,     m_oProps.m_bShowFocusRect,
+                     m_oBand.IsFrameActive(), m_oMouse.HotButton(), m_oMouse.PressedButton(),
+                     m_oProps.m_uScale};
 }
 
 // A handler may terminate the control, destroy the frame or show a message
@@ -63,5 +61,5 @@ bool zrMDITabs::RaiseActiveTabChanged(const CBandPainter::CPass& oPass, HWND hWn
 
 void zrMDITabs::SetStyleColors() {
     if (!m_oPainter.HasSurfaces()) return;
-    if (const CBandLook* pLook = LookOfStyle(m_lStyle)) m_oPainter.SetStyleColors(*pLook);
+    if (const CBandLook* pLook = m_oProps.Look()) m_oPainter.SetStyleColors(*pLook);
 }

@@ -3,9 +3,10 @@
 // sequences.
 #include "zrMDITabs.h"
 
+#include "CBandReaders.h"
+#include "CFoundWindows.h"
 #include "ErrorReport.h"
 #include "MdiClient.h"
-#include "Owners.h"
 
 #include <cstddef>
 #include <cstring>
@@ -50,7 +51,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
                 break;
             case WM_NCCALCSIZE: OnNcCalcSize(bHandled, lReturn, *wParam, *lParam); break;
             case WM_GETOBJECT: OnGetObject(bHandled, lReturn, *wParam, *lParam); break;
-            case WM_MDICREATE: BeginPageCreation(); break;
+            case WM_MDICREATE: m_oSchedule.BeginPageCreation(m_hMDIClient); break;
             default: break;
         }
     } catch (...) {
@@ -73,12 +74,12 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
                 Redraw(m_hMDIClient);
                 break;
             case WM_SETCURSOR: OnSetCursor(lReturn, wParam, lParam); break;
-            case WM_MOUSEMOVE: OnClientMouseMove(); break;
-            case WM_LBUTTONDOWN: OnClientLButtonDown(); break;
+            case WM_MOUSEMOVE: m_oMouse.OnClientMouseMove(); break;
+            case WM_LBUTTONDOWN: m_oMouse.OnClientLButtonDown(); break;
             case WM_LBUTTONUP:
-            case WM_RBUTTONUP: OnClientButtonUp(uMsg); break;
+            case WM_RBUTTONUP: m_oMouse.OnClientButtonUp(uMsg); break;
             case WM_PARENTNOTIFY: OnParentNotify(wParam); break;
-            case WM_MDICREATE: EndPageCreation(); break;
+            case WM_MDICREATE: OnPageCreated(); break;
             case WM_NCPAINT:
                 // The frame's message, handed to the MDI client's previous procedure.
                 CallClientOrigWndProc(lReturn, WM_NCPAINT, wParam, lParam);
@@ -111,7 +112,7 @@ void zrMDITabs::OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t w
 
     RECT rc;
     rc.left = wp.x + kBorder;
-    rc.top = wp.y + m_lStripHeight;
+    rc.top = wp.y + m_oProps.m_lStripHeight;
     rc.right = wp.x + wp.cx - kBorder;
     rc.bottom = wp.y + wp.cy - kBorder;
     ncp.rgrc[0] = rc;
@@ -123,7 +124,7 @@ void zrMDITabs::OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t w
 }
 
 void zrMDITabs::OnFrameActivate(int32_t wParam) {
-    m_bFrameActive = LOWORD(wParam) != WA_INACTIVE;
+    m_oBand.SetFrameActive(LOWORD(wParam) != WA_INACTIVE);
     Redraw(m_hMDIClient);
 }
 
@@ -133,7 +134,7 @@ void zrMDITabs::OnFrameActivate(int32_t wParam) {
 // deferred draw out.
 void zrMDITabs::OnSysColorChange() {
     SetStyleColors();
-    RequestRedraw(true);
+    m_oSchedule.Request(m_hMDIClient, true);
 }
 
 // Of the settings, the band uses high contrast (its colours) and the
@@ -148,7 +149,7 @@ void zrMDITabs::OnSettingChange(int32_t wParam) {
         SetWindowPos(m_hMDIClient, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
-    RequestRedraw(true);
+    m_oSchedule.Request(m_hMDIClient, true);
 }
 
 // Runs the MDI client's previous window procedure (again) and makes its
@@ -166,87 +167,32 @@ void zrMDITabs::CallClientOrigWndProc(int32_t* lReturn, int32_t uMsg, int32_t wP
 void zrMDITabs::OnSetCursor(int32_t* lReturn, int32_t wParam, int32_t lParam) {
     CallClientOrigWndProc(lReturn, WM_SETCURSOR, wParam, lParam);
     const uint32_t u = static_cast<uint32_t>(lParam);
-    if ((u & 0xFFFF) == 0) OnBandMouse(static_cast<int32_t>((u >> 16) & 0x7FFF));
+    if ((u & 0xFFFF) == 0) m_oMouse.OnBandMouse(static_cast<int32_t>((u >> 16) & 0x7FFF));
+}
+
+void zrMDITabs::OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam,
+                            int32_t lParam) {
+    CBandReaders* pReaders = m_oBand.Readers();
+    if (pReaders && pReaders->AnswerGetObject(wParam, lParam, *lReturn)) *bHandled = VARIANT_TRUE;
+}
+
+// The mouse handling saw a mouse message over the band.
+void zrMDITabs::MouseSeen(int32_t uMsg) {
+    if (CBandReaders* pReaders = m_oBand.Readers()) pReaders->MouseSeen(uMsg);
 }
 
 // ---------------------------------------------------------------------------
 // Following the pages
 // ---------------------------------------------------------------------------
 
-UINT zrMDITabs::DeferredRedrawMessage() {
-    static const UINT uMsg = RegisterWindowMessageW(L"zrMDITabs.DeferredRedraw");
-    return uMsg;
-}
-
-void zrMDITabs::RequestRedraw(bool bFinished) {
-    if (!m_hMDIClient) return;
-    m_bDeferredWanted = true;
-    if (!bFinished) m_bChangeInProgress = true;
-    if (m_bRedrawPosted) return;
-    if (PostMessageW(m_hMDIClient, DeferredRedrawMessage(), 0, 0)) m_bRedrawPosted = true;
-}
-
 void zrMDITabs::OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn) {
     *bHandled = VARIANT_TRUE;
     *lReturn = 0;
-    m_bRedrawPosted = false;
-    m_bChangeInProgress = false;
-    if (m_bDeferredWanted) Redraw(m_hMDIClient);
+    if (m_oSchedule.TakeDeferred()) Redraw(m_hMDIClient);
 }
 
-// While WM_MDICREATE makes a page, the system restores the page maximised
-// before it, makes the new one and activates it, painting and sending the
-// messages that ask for a draw on the way: a pass then would show a band
-// with the new tab and the old page marked active, and the restored page's
-// frame would show on the screen. So the client's redraw is off and no pass
-// runs until the page is made; then the client and its pages are repainted
-// and the band is drawn, once. A WM_MDICREATE inside another changes
-// nothing, and neither does one while the client is not shown (its redraw
-// is off already, or it is hidden).
-void zrMDITabs::BeginPageCreation() {
-    if (m_lCreating++ > 0) return;
-    m_bCreationSuspended = IsWindowVisible(m_hMDIClient) != FALSE;
-    HoldRedraw();
-    if (m_bCreationSuspended) mdi::SetRedraw(m_hMDIClient, false);
-}
-
-void zrMDITabs::EndPageCreation() {
-    if (m_lCreating == 0 || --m_lCreating > 0) return;
-    if (m_bCreationSuspended) {
-        mdi::SetRedraw(m_hMDIClient, true);
-        RepaintShownPages();
-    }
-    ReleaseRedraw();
-    // The page is made: this pass shows it, and the draw its creation
-    // asked for is not needed after it.
-    m_bChangeInProgress = false;
-    Redraw(m_hMDIClient);
-}
-
-// Repaints at once what shows of the client after its redraw was off: its
-// own background and, from the top of the order down, each page that shows
-// past the ones above it, frame and all. Pages under a maximised one (or
-// under others that cover them) are not painted for nothing.
-void zrMDITabs::RepaintShownPages() {
-    RedrawWindow(m_hMDIClient, nullptr, nullptr,
-                 RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
-    RECT rcClient = {};
-    GetClientRect(m_hMDIClient, &rcClient);
-    OwnedRegion oShown(CreateRectRgnIndirect(&rcClient));  // what no page above covers
-    OwnedRegion oPage(CreateRectRgn(0, 0, 0, 0));
-    OwnedRegion oPart(CreateRectRgn(0, 0, 0, 0));
-    if (!oShown || !oPage || !oPart) return;
-    for (HWND h = GetWindow(m_hMDIClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
-        if (!IsWindowVisible(h)) continue;
-        RECT rc = {};
-        GetWindowRect(h, &rc);
-        MapWindowPoints(HWND_DESKTOP, m_hMDIClient, reinterpret_cast<POINT*>(&rc), 2);
-        SetRectRgn(oPage.Get(), rc.left, rc.top, rc.right, rc.bottom);
-        if (CombineRgn(oPart.Get(), oShown.Get(), oPage.Get(), RGN_AND) == NULLREGION) continue;
-        RedrawWindow(h, nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        if (CombineRgn(oShown.Get(), oShown.Get(), oPage.Get(), RGN_DIFF) == NULLREGION) break;
-    }
+void zrMDITabs::OnPageCreated() {
+    if (m_oSchedule.EndPageCreation(m_hMDIClient)) Redraw(m_hMDIClient);
 }
 
 // A window made under the MDI client may be a new page; a window about to be
@@ -256,7 +202,7 @@ void zrMDITabs::RepaintShownPages() {
 // reports.
 void zrMDITabs::OnParentNotify(int32_t wParam) {
     const UINT uEvent = LOWORD(static_cast<uint32_t>(wParam));
-    if (uEvent == WM_CREATE || uEvent == WM_DESTROY) RequestRedraw(false);
+    if (uEvent == WM_CREATE || uEvent == WM_DESTROY) m_oSchedule.Request(m_hMDIClient, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -267,32 +213,18 @@ void zrMDITabs::OnParentNotify(int32_t wParam) {
 // colour number; windows that are gone lose their tab; the rest keep their
 // order and colour.
 void zrMDITabs::SyncTabs() {
-    m_cFound.Clear();
-    if (m_hMDIClient) {
-        EnumChildWindows(m_hMDIClient, modSystem::EnumChildProc,
-                         reinterpret_cast<LPARAM>(static_cast<modSystem::IFoundWindowSink*>(this)));
-    }
-    m_oTabs.Sync(m_cFound);
+    CFoundWindows oFound;
+    oFound.Enumerate(m_hMDIClient);
+    m_oTabs.Sync(oFound.Windows());
 }
 
 void zrMDITabs::TabAdded(HWND hWnd) {
     if (m_oPageWatch) m_oPageWatch->Watch(hWnd);
 }
 
-// A draw can run in the middle of a drag (a page activated or closed while
-// the button is held): the pressed position follows its tab as the tabs
-// before it go. When the dragged tab itself goes the drag is over, and the
-// capture it took is given back unless a button still holds it.
 void zrMDITabs::TabRemoved(long lPosition, HWND hWnd) {
     if (m_oPageWatch) m_oPageWatch->Unwatch(hWnd);
-    if (lPosition < m_oMouse.m_lPressedTab) {
-        --m_oMouse.m_lPressedTab;
-    } else if (lPosition == m_oMouse.m_lPressedTab) {
-        m_oMouse.m_lPressedTab = 0;
-        m_oMouse.m_bDragHold = false;
-        if (m_oMouse.m_lPressedButton == kNoButton && m_oMouse.m_lHotButton == kNoButton && GetCapture() == m_hMDIClient)
-            GiveBackCapture();
-    }
+    m_oMouse.TabRemoved(lPosition);
 }
 
 // A window closed without a draw after it (one that was not the active
@@ -308,24 +240,14 @@ bool zrMDITabs::DropVanishedTabs() {
     return true;
 }
 
-// Called from inside EnumChildWindows, which no exception may cross; a
-// window reported twice is kept once.
-void zrMDITabs::AddFoundWindow(HWND hWnd) {
-    try {
-        const int32_t h = FromHwnd(hWnd);
-        const std::wstring k = CTabList::TabKey(h);
-        if (!m_cFound.Exists(k)) m_cFound.Add(h, k);
-    } catch (...) {
-    }
-}
-
 // ---------------------------------------------------------------------------
 // MDI command sequences
 // ---------------------------------------------------------------------------
 
 // Activates the window h unless the MDI client reports it active already.
 void zrMDITabs::ActivateUnlessActive(int32_t h) {
-    if (h != FromHwnd(mdi::ActiveChild(m_hMDIClient))) mdi::Activate(m_hMDIClient, ToHwnd(h));
+    if (h != CTabList::FromHwnd(mdi::ActiveChild(m_hMDIClient)))
+        mdi::Activate(m_hMDIClient, CTabList::ToHwnd(h));
 }
 
 // After the client's redraw is switched on again nothing repaints by itself
@@ -352,14 +274,14 @@ void zrMDITabs::ActivateTab(long lPosition) {
     // Read before the suspend so that a bad position cannot leave the
     // client with its redraw switched off.
     const int32_t h = m_oTabs.Item(lPosition);
-    HoldRedraw();
+    m_oSchedule.Hold();
     mdi::SetRedraw(m_hMDIClient, false);
     ActivateUnlessActive(h);
     ShowIfMinimised(h);
     mdi::SetRedraw(m_hMDIClient, true);
     RepaintDocumentArea();
     SetFocus(m_hMDIClient);
-    ReleaseRedraw();
+    m_oSchedule.Release();
     Redraw(m_hMDIClient);
 }
 
@@ -369,7 +291,7 @@ void zrMDITabs::ActivateTab(long lPosition) {
 void zrMDITabs::CloseActiveTab() {
     const bool bSuspend = m_oLayout.TabRectCount() > 1;
     if (bSuspend) {
-        HoldRedraw();  // every caller draws the band after the close
+        m_oSchedule.Hold();  // every caller draws the band after the close
         mdi::SetRedraw(m_hMDIClient, false);
     }
     BOOL bMaximized = FALSE;
@@ -378,6 +300,6 @@ void zrMDITabs::CloseActiveTab() {
     if (bSuspend) {
         mdi::SetRedraw(m_hMDIClient, true);
         RepaintDocumentArea();
-        ReleaseRedraw();
+        m_oSchedule.Release();
     }
 }

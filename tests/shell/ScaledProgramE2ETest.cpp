@@ -206,15 +206,16 @@ HFONT TabFont(zrMDITabs& oTabs, bool bBold) {
 // tab (read right of the tab's icon, below the tab's top lines and left of
 // its right lines), each glyph in the middle of its button.
 void CheckBand(zrMDITabs& oTabs) {
+    ITabBand& oBand = zrMDITabsTestAccess::Band(oTabs);
     const DpiScale u(SystemDpi());
-    const RECT rcBand = oTabs.BandRect();
+    const RECT rcBand = oBand.BandRect();
     EXPECT_EQ(u.Scale(25), rcBand.bottom - rcBand.top) << "band " << Str(rcBand);
     HDC hScreen = GetDC(nullptr);
     const COLORREF white = RGB(255, 255, 255);
-    ASSERT_GT(oTabs.TabCount(), 0) << "no tab to read";
-    for (long i = 1; i <= oTabs.TabCount(); ++i) {
+    ASSERT_GT(oBand.TabCount(), 0) << "no tab to read";
+    for (long i = 1; i <= oBand.TabCount(); ++i) {
         RECT rcTab;
-        ASSERT_TRUE(oTabs.ScreenTabRect(i, rcTab)) << "tab " << i << " is not shown";
+        ASSERT_TRUE(oBand.ScreenTabRect(i, rcTab)) << "tab " << i << " is not shown";
         const int lIconEnd = u.Scale(5) + GetSystemMetrics(SM_CXSMICON);
         // Inside the tab's lines: the outline and the inner line at the top
         // and the right, a line wide each, and a row more at the top.
@@ -222,10 +223,10 @@ void CheckBand(zrMDITabs& oTabs) {
         const RECT rcText = {rcTab.left + lIconEnd, rcTab.top + 2 * lw + 1, rcTab.right - 2 * lw,
                              rcTab.bottom};
         RECT rcInk = Pixels(hScreen, rcText).Ink(white);
-        HFONT hFont = TabFont(oTabs, oTabs.TabWindow(i) == oTabs.ActiveWindow());
+        HFONT hFont = TabFont(oTabs, oBand.TabWindow(i) == oBand.ActiveWindow());
         ASSERT_TRUE(hFont) << "the band holds no font";
         // The tab shows the caption as the band reads it (cut at 10 characters).
-        const std::wstring sShown = modSystem::GetWindowCaption(oTabs.TabWindow(i));
+        const std::wstring sShown = modSystem::GetWindowCaption(oBand.TabWindow(i));
         SIZE whole = InkOfText(sShown, hFont, DT_SINGLELINE | DT_NOPREFIX, 0,
                                RGB(0, 0, 0), white);
         DeleteObject(hFont);
@@ -233,7 +234,7 @@ void CheckBand(zrMDITabs& oTabs) {
     }
     for (int32_t lButton : {kScrollLeftButton, kScrollRightButton, kCloseButton}) {
         RECT rcButton;
-        ASSERT_TRUE(oTabs.ScreenButtonRect(lButton, rcButton));
+        ASSERT_TRUE(oBand.ScreenButtonRect(lButton, rcButton));
         SCOPED_TRACE("button " + std::to_string(lButton) + " " + Str(rcButton));
         EXPECT_EQ(u.Scale(14), rcButton.right - rcButton.left);
         EXPECT_EQ(u.Scale(15), rcButton.bottom - rcButton.top);
@@ -254,8 +255,9 @@ void CheckBand(zrMDITabs& oTabs) {
 
 // The real pointer rests on the first tab: its tooltip shows below the band.
 void CheckTabToolTip(zrMDITabs& oTabs) {
+    ITabBand& oBand = zrMDITabsTestAccess::Band(oTabs);
     RECT rcTab;
-    ASSERT_TRUE(oTabs.ScreenTabRect(1, rcTab));
+    ASSERT_TRUE(oBand.ScreenTabRect(1, rcTab));
     char s[96];
     std::snprintf(s, sizeof(s), "mousemove %ld %ld", (rcTab.left + rcTab.right) / 2,
                   (rcTab.top + rcTab.bottom) / 2);
@@ -272,7 +274,7 @@ void CheckTabToolTip(zrMDITabs& oTabs) {
         }
         return hTip != nullptr;
     }, 5000)) << "no tooltip showed over the tab";
-    const RECT rcBand = oTabs.BandRect();
+    const RECT rcBand = oBand.BandRect();
     const RECT rcTip = ScreenRect(hTip);
     EXPECT_EQ(rcBand.bottom, rcTip.top) << "band " << Str(rcBand) << " tip " << Str(rcTip);
     EXPECT_EQ(rcBand.top + DpiScale(SystemDpi()).Scale(25), rcTip.top);

@@ -20,7 +20,7 @@ protected:
         m_hTabs = TabHandles();
         ASSERT_EQ(m_hTabs.size(), 3u);
     }
-    ITabBand& Interface() { return *m_tabs.Get(); }
+    ITabBand& Interface() { return Access::Band(*m_tabs.Get()); }
     // Closes a page that is not the active one: nothing draws the band
     // until the messages are pumped.
     void CloseWithoutDraw(HWND hPage) {

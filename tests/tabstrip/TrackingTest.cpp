@@ -4,6 +4,7 @@
 #include "MdiFrameTest.h"
 
 #include "CEasySubclass_v1.h"
+#include "CFoundWindows.h"
 #include "MessageSequence.h"
 
 #include <algorithm>
@@ -284,11 +285,15 @@ TEST_F(TrackingTest, KeyExistsOnlyForStoredKeys) {
 
 TEST_F(TrackingTest, WindowReportedTwiceIsKeptOnce) {
     HWND a = OpenPage(L"A");
-    // The only window there; an enumeration may have found it already.
-    ASSERT_LE(Access::Found(*m_tabs.Get()).Count(), 1);
-    m_tabs->AddFoundWindow(a);
-    m_tabs->AddFoundWindow(a);
-    EXPECT_EQ(Access::Found(*m_tabs.Get()).Count(), 1);
+    CFoundWindows oFound;
+    oFound.AddFoundWindow(a);
+    oFound.AddFoundWindow(a);
+    ASSERT_EQ(oFound.Windows().Count(), 1);
+    EXPECT_EQ(oFound.Windows().Item(1), CTabList::FromHwnd(a));
+    // An enumeration reports the page among the client's windows once.
+    CFoundWindows oEnumerated;
+    oEnumerated.Enumerate(m_hClient);
+    EXPECT_EQ(oEnumerated.Windows().Count(), 1);
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "zrMDITabs.h"
+#include "CTimer.h"
 
 #include <windows.h>
 #include <wrl/client.h>
@@ -17,24 +18,25 @@ struct zrMDITabsTestAccess {
 
     // --- windows, surfaces, subclassers, timer ---
     static HWND hMDIClient(T& o) { return o.m_hMDIClient; }
-    static int32_t StripHeight(T& o) { return o.m_lStripHeight; }
-    static bool FrameActive(T& o) { return o.m_bFrameActive; }
+    static int32_t StripHeight(T& o) { return o.m_oProps.m_lStripHeight; }
+    static bool FrameActive(T& o) { return o.m_oBand.FrameActive(); }
+    // The band as its readers see it.
+    static ITabBand& Band(T& o) { return o.m_oBand; }
     static bool HasSurfaces(T& o) { return o.m_oPainter.HasSurfaces(); }
     static const CMemoryDC& MemDC(T& o) { return o.m_oPainter.MemDC(); }
     static const CMemoryDC& TabDC(T& o) { return o.m_oPainter.TabDC(); }
     static bool HasSubclassers(T& o) { return o.m_oClientSubclass || o.m_oFrameSubclass; }
     static CEasySubclass_v1* ClientSubclass(T& o) { return o.m_oClientSubclass.get(); }
     static CEasySubclass_v1* FrameSubclass(T& o) { return o.m_oFrameSubclass.get(); }
-    static const CTimer* Timer(T& o) { return o.m_oTimer.get(); }
+    static const CTimer* Timer(T& o) { return o.m_oMouse.m_oTimer.get(); }
     static const CPageWatch* PageWatch(T& o) { return o.m_oPageWatch.get(); }
-    static long PassCount(T& o) { return o.m_lPassCount; }
+    static long PassCount(T& o) { return o.m_oSchedule.PassCount(); }
 
     // --- the tab list ---
     static const CTabList& TabList(T& o) { return o.m_oTabs; }
     // The list's two collections; only the list changes them.
     static const KeyedCollection<int32_t>& Tabs(T& o) { return o.m_oTabs.m_cTabs; }
     static const KeyedCollection<int32_t>& ColorIndex(T& o) { return o.m_oTabs.m_cColorIndex; }
-    static const KeyedCollection<int32_t>& Found(T& o) { return o.m_cFound; }
     static long TabCount(T& o) { return o.m_oTabs.Count(); }
     // The tab list as window handles, in order.
     static std::vector<HWND> TabWindows(T& o) {
@@ -49,7 +51,7 @@ struct zrMDITabsTestAccess {
         return CTabList::KeyExists(c, k);
     }
     static std::wstring TabKey(int32_t h) { return CTabList::TabKey(h); }
-    static void MoveTab(T& o, long lFrom, long lTo) { o.MoveTab(lFrom, lTo); }
+    static void MoveTab(T& o, long lFrom, long lTo) { o.m_oMouse.MoveTab(lFrom, lTo); }
 
     // --- the layout of the last draw ---
     static const CBandLayout& Layout(T& o) { return o.m_oLayout; }
@@ -65,24 +67,24 @@ struct zrMDITabsTestAccess {
     static HWND LastActive(T& o) { return o.m_oLayout.m_hLastActive; }
 
     // --- mouse state ---
-    static int32_t HotButton(T& o) { return o.m_oMouse.m_lHotButton; }
-    static int32_t PressedButton(T& o) { return o.m_oMouse.m_lPressedButton; }
-    static int32_t PressedTab(T& o) { return o.m_oMouse.m_lPressedTab; }
-    static bool DragHold(T& o) { return o.m_oMouse.m_bDragHold; }
-    static POINT DragAnchor(T& o) { return o.m_oMouse.m_ptDragAnchor; }
+    static int32_t HotButton(T& o) { return o.m_oMouse.m_oState.m_lHotButton; }
+    static int32_t PressedButton(T& o) { return o.m_oMouse.m_oState.m_lPressedButton; }
+    static int32_t PressedTab(T& o) { return o.m_oMouse.m_oState.m_lPressedTab; }
+    static bool DragHold(T& o) { return o.m_oMouse.m_oState.m_bDragHold; }
+    static POINT DragAnchor(T& o) { return o.m_oMouse.m_oState.m_ptDragAnchor; }
 
     // --- mouse handling, scrolling, the MDI command sequences ---
-    static void HitTest(T& o, int32_t& c, int32_t& t) { o.HitTest(c, t); }
-    static bool CanScrollLeft(T& o) { return o.CanScrollLeft(); }
-    static bool CanScrollRight(T& o) { return o.CanScrollRight(); }
+    static void HitTest(T& o, int32_t& c, int32_t& t) { o.m_oMouse.HitTest(c, t); }
+    static bool CanScrollLeft(T& o) { return o.m_oLayout.CanScrollLeft(); }
+    static bool CanScrollRight(T& o) { return o.m_oLayout.CanScrollRight(); }
     static void ActivateTab(T& o, long p) { o.ActivateTab(p); }
     static void CloseActiveTab(T& o) { o.CloseActiveTab(); }
 
     // --- properties and drawing ---
-    static int32_t StyleValue(T& o) { return o.m_lStyle; }
-    static bool ShowFocus(T& o) { return o.m_bShowFocusRect; }
-    static IFontDisp* Font(T& o) { return o.m_oFont.Get(); }
-    static IFontDisp* OwnFont(T& o) { return o.m_oOwnFont.Get(); }
+    static int32_t StyleValue(T& o) { return o.m_oProps.m_lStyle; }
+    static bool ShowFocus(T& o) { return o.m_oProps.m_bShowFocusRect; }
+    static IFontDisp* Font(T& o) { return o.m_oProps.m_oFont.Get(); }
+    static IFontDisp* OwnFont(T& o) { return o.m_oProps.m_oOwnFont.Get(); }
     static IPictureDisp* DefaultPicture(T& o) { return o.m_oPainter.DefaultPicture(); }
     static void Redraw(T& o) { o.Redraw(o.m_hMDIClient); }
     static void RedrawWindow(T& o, HWND h) { o.Redraw(h); }

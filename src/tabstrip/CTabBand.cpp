@@ -1,14 +1,11 @@
-// zrMDITabs: the band as its tooltip and accessible objects see it (the
-// ITabBand members over the tab list and the layout of the last draw), and
-// the hooks that create, feed and end the tooltip, the accessible objects
-// and the system events.
-#include "zrMDITabs.h"
-
-#include "CBandLook.h"
-#include "Owners.h"
+// CTabBand: the band as its readers see it (ITabBand over the tab list and
+// the layout of the last draw), and the readers made over it.
+#include "CTabBand.h"
 
 #include "CBandReaders.h"
 #include "ErrorReport.h"
+
+#include <wrl/client.h>
 
 namespace {
 
@@ -25,54 +22,79 @@ std::wstring WholeCaption(HWND hWnd) {
     return sText;
 }
 
-
 }  // namespace
+
+CTabBand::CTabBand(IBandControl& oControl, const HWND& hClient, const CTabList& oTabs,
+                   const CBandLayout& oLayout, const CBandProperties& oProps,
+                   CBandMouseHandler& oMouse)
+    : m_oControl(oControl),
+      m_hClient(hClient),
+      m_oTabs(oTabs),
+      m_oLayout(oLayout),
+      m_oProps(oProps),
+      m_oMouse(oMouse) {}
+
+CTabBand::~CTabBand() = default;
+
+// ---------------------------------------------------------------------------
+// The readers
+// ---------------------------------------------------------------------------
+
+void CTabBand::CreateReaders() {
+    try {
+        m_oReaders = std::make_unique<CBandReaders>(*this);
+    } catch (...) {
+        m_oReaders.reset();  // the band works without its readers
+    }
+}
+
+void CTabBand::DestroyReaders() { m_oReaders.reset(); }
 
 // ---------------------------------------------------------------------------
 // ITabBand
 // ---------------------------------------------------------------------------
 
-HWND zrMDITabs::BandWindow() { return m_hMDIClient; }
+HWND CTabBand::BandWindow() { return m_hClient; }
 
-RECT zrMDITabs::BandRect() {
+RECT CTabBand::BandRect() {
     RECT rc = {};
-    GetWindowRect(m_hMDIClient, &rc);
-    rc.bottom = rc.top + m_lStripHeight;
+    GetWindowRect(m_hClient, &rc);
+    rc.bottom = rc.top + m_oProps.m_lStripHeight;
     return rc;
 }
 
-long zrMDITabs::TabCount() { return m_oTabs.Count(); }
+long CTabBand::TabCount() { return m_oTabs.Count(); }
 
-HWND zrMDITabs::TabWindow(long lTab) {
+HWND CTabBand::TabWindow(long lTab) {
     if (lTab < 1 || lTab > m_oTabs.Count()) return nullptr;
     return m_oTabs.Window(lTab);
 }
 
-std::wstring zrMDITabs::TabCaption(long lTab) {
+std::wstring CTabBand::TabCaption(long lTab) {
     const HWND h = TabWindow(lTab);
     return h ? WholeCaption(h) : std::wstring();
 }
 
 // The composition copies the row from its scroll offset into the band, as
 // the look of the style places it, up to the buttons' reserved width.
-RECT zrMDITabs::RowArea(const RECT& rcWindow) {
-    const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
+RECT CTabBand::RowArea(const RECT& rcWindow) {
+    const render::CBandLook* pLook = m_oProps.Look();
     const int32_t lWidth = (rcWindow.right - rcWindow.left) - m_oLayout.ButtonsWidth();
     if (!pLook || lWidth <= 0) return RECT{};
-    const render::CBandLook::CNumbers n = pLook->Numbers(m_uScale);
+    const render::CBandLook::CNumbers n = pLook->Numbers(m_oProps.m_uScale);
     return RECT{n.lRowInset, n.lRowInset, n.lRowInset + lWidth,
-                n.lRowInset + m_lStripHeight - n.lRowLess};
+                n.lRowInset + m_oProps.m_lStripHeight - n.lRowLess};
 }
 
-bool zrMDITabs::ScreenTabRect(long lTab, RECT& rc) {
+bool CTabBand::ScreenTabRect(long lTab, RECT& rc) {
     rc = RECT{};
     if (lTab < 1 || lTab > m_oTabs.Count() || lTab > m_oLayout.TabRectCount()) return false;
     RECT rcTab = m_oLayout.TabRect(lTab);
     RECT rcWindow = {};
-    GetWindowRect(m_hMDIClient, &rcWindow);
+    GetWindowRect(m_hClient, &rcWindow);
     const RECT rcRow = RowArea(rcWindow);
-    const render::CBandLook* pLook = render::LookOfStyle(m_lStyle);
-    OffsetRect(&rcTab, (pLook ? pLook->Numbers(m_uScale).lRowInset : 0) - m_oLayout.Scroll(), 0);
+    const render::CBandLook* pLook = m_oProps.Look();
+    OffsetRect(&rcTab, (pLook ? pLook->Numbers(m_oProps.m_uScale).lRowInset : 0) - m_oLayout.Scroll(), 0);
     RECT rcShown = {};
     const bool bShown = IntersectRect(&rcShown, &rcTab, &rcRow) != FALSE;
     rc = bShown ? rcShown : rcTab;
@@ -81,31 +103,31 @@ bool zrMDITabs::ScreenTabRect(long lTab, RECT& rc) {
 }
 
 // The page that the last draw showed as active.
-HWND zrMDITabs::ActiveWindow() { return m_oTabs.Count() > 0 ? m_oLayout.LastActive() : nullptr; }
+HWND CTabBand::ActiveWindow() { return m_oTabs.Count() > 0 ? m_oLayout.LastActive() : nullptr; }
 
-bool zrMDITabs::FrameActive() { return m_bFrameActive; }
+bool CTabBand::FrameActive() { return IsFrameActive(); }
 
 // The buttons are drawn into the band where the layout put them, only by a
 // draw that found tabs.
-bool zrMDITabs::ScreenButtonRect(int32_t lButton, RECT& rc) {
+bool CTabBand::ScreenButtonRect(int32_t lButton, RECT& rc) {
     rc = RECT{};
     if (lButton < kScrollLeftButton || lButton > kCloseButton || m_oTabs.Count() == 0 ||
-        !render::LookOfStyle(m_lStyle))
+        !m_oProps.Look())
         return false;
     const RECT& rcButton = m_oLayout.ButtonRect(lButton);
     if (IsRectEmpty(&rcButton)) return false;
     RECT rcWindow = {};
-    GetWindowRect(m_hMDIClient, &rcWindow);
+    GetWindowRect(m_hClient, &rcWindow);
     rc = rcButton;
     OffsetRect(&rc, rcWindow.left, rcWindow.top);
     return true;
 }
 
-bool zrMDITabs::ButtonEnabled(int32_t lButton) {
+bool CTabBand::ButtonEnabled(int32_t lButton) {
     try {
         switch (lButton) {
-        case kScrollLeftButton: return CanScrollLeft();
-        case kScrollRightButton: return CanScrollRight();
+        case kScrollLeftButton: return m_oLayout.CanScrollLeft();
+        case kScrollRightButton: return m_oLayout.CanScrollRight();
         case kCloseButton: return m_oTabs.Count() > 0;
         default: return false;
         }
@@ -117,12 +139,12 @@ bool zrMDITabs::ButtonEnabled(int32_t lButton) {
 // The actions run in the middle of a call from a screen reader: an error
 // goes to the error report as it does from the mouse handling, and the
 // control stays alive to the end (closing the last page ends it).
-bool zrMDITabs::SelectTab(long lTab) {
-    Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
+bool CTabBand::SelectTab(long lTab) {
+    Microsoft::WRL::ComPtr<IBandControl> oSelf(&m_oControl);
     try {
-        if (!m_oPainter.HasSurfaces() || lTab < 1 || lTab > m_oTabs.Count()) return false;
+        if (!m_oControl.HasSurfaces() || lTab < 1 || lTab > m_oTabs.Count()) return false;
         if (!IsWindow(m_oTabs.Window(lTab))) return false;
-        ActivateTab(lTab);
+        m_oControl.ActivateTab(lTab);
         return true;
     } catch (...) {
         ReportCurrentException(L"zrMDITabs");
@@ -130,23 +152,23 @@ bool zrMDITabs::SelectTab(long lTab) {
     }
 }
 
-bool zrMDITabs::PressButton(int32_t lButton) {
-    Microsoft::WRL::ComPtr<zrMDITabs> oSelf(this);
+bool CTabBand::PressButton(int32_t lButton) {
+    Microsoft::WRL::ComPtr<IBandControl> oSelf(&m_oControl);
     try {
-        if (!m_oPainter.HasSurfaces() || m_oTabs.Count() == 0) return false;
-        DropVanishedTabs();
+        if (!m_oControl.HasSurfaces() || m_oTabs.Count() == 0) return false;
+        m_oControl.DropVanishedTabs();
         switch (lButton) {
         case kScrollLeftButton:
-            if (!CanScrollLeft()) return false;
-            ScrollLeft();
+            if (!m_oLayout.CanScrollLeft()) return false;
+            m_oMouse.ScrollLeft();
             return true;
         case kScrollRightButton:
-            if (!CanScrollRight()) return false;
-            ScrollRight();
+            if (!m_oLayout.CanScrollRight()) return false;
+            m_oMouse.ScrollRight();
             return true;
         case kCloseButton:
-            CloseActiveTab();
-            Redraw(m_hMDIClient);
+            m_oControl.CloseActiveTab();
+            m_oControl.DrawBand();
             return true;
         default: return false;
         }
@@ -154,31 +176,4 @@ bool zrMDITabs::PressButton(int32_t lButton) {
         ReportCurrentException(L"zrMDITabs");
         return false;
     }
-}
-
-// ---------------------------------------------------------------------------
-// Hooks
-// ---------------------------------------------------------------------------
-
-void zrMDITabs::CreateBandHelpers() {
-    try {
-        m_oReaders = std::make_unique<CBandReaders>(*this);
-    } catch (...) {
-        m_oReaders.reset();  // the band works without its readers
-    }
-}
-
-void zrMDITabs::DestroyBandHelpers() { m_oReaders.reset(); }
-
-void zrMDITabs::BandMouseSeen(int32_t uMsg) {
-    if (m_oReaders) m_oReaders->MouseSeen(uMsg);
-}
-
-void zrMDITabs::BandDrawn() {
-    if (m_oReaders) m_oReaders->Drawn();
-}
-
-void zrMDITabs::OnGetObject(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam,
-                            int32_t lParam) {
-    if (m_oReaders && m_oReaders->AnswerGetObject(wParam, lParam, *lReturn)) *bHandled = VARIANT_TRUE;
 }
