@@ -24,7 +24,7 @@ struct LineScale {
     int line;          // 1, 2 from 192
     int band;          // 25
     int tabTop;        // 3
-    int tabBottomLess; // 2
+    int tabBottomLess; // the frame's two rows: 2 at every scale
     int captionRoom;   // 12
     int firstFlat;     // 4
     int firstRaised;   // 2
@@ -50,8 +50,8 @@ struct LineScale {
 
 const LineScale kLineScales[] = {
     {96, 1, 25, 3, 2, 12, 4, 2, 18, 2, 2, 47, 19, 17, 5, 14, 5, 4, 2, 6, 15, 15, 3, 4, 5},
-    {144, 1, 38, 5, 3, 18, 6, 3, 27, 3, 3, 71, 29, 26, 8, 21, 8, 6, 3, 9, 23, 23, 5, 6, 8},
-    {192, 2, 50, 6, 4, 24, 8, 4, 36, 4, 4, 94, 38, 34, 10, 28, 10, 8, 4, 12, 30, 30, 6, 8, 10},
+    {144, 1, 38, 5, 2, 18, 6, 3, 27, 3, 3, 71, 29, 26, 8, 21, 8, 6, 3, 9, 23, 23, 5, 6, 8},
+    {192, 2, 50, 6, 2, 24, 8, 4, 36, 4, 4, 94, 38, 34, 10, 28, 10, 8, 4, 12, 30, 30, 6, 8, 10},
 };
 
 struct LineCase {
@@ -280,6 +280,16 @@ TEST_P(LineWidthTest, EveryLineIsTheLineWidthWide) {
     Check(v);
 }
 
+// The active tab stands on the frame's rows at every scale, as at 96 dpi:
+// the line under the row stops under it, and the tab's body runs down over
+// the rows where the line is, the colour it has just above them.
+TEST_P(LineWidthTest, ActiveTabCoversTheLineUnderTheRow) {
+    const RECT r = Tab(2);
+    const int x = (r.left + r.right) / 2;
+    const COLORREF body = Px(kRow, x, RowLine() - 1);
+    for (int y = RowLine(); y < S().band - 2; ++y)
+        EXPECT_EQ(Px(kRow, x, y), body) << "column " << x << ", row " << y << " of the active tab";
+}
 
 // The hot close button's edges (Draw3DRect's, nested a line wide): the
 // dark bottom and right edges of the edged looks, both highlight edges of

@@ -77,10 +77,11 @@ public:
         // out, and hit where it is drawn.
         int32_t lActiveWiden = 0;
         // The tabs: top at lTabTop, bottom lTabBottomLess above the band's
-        // bottom, the caption's width plus lCaptionRoom wide, and
-        // lIconRoom more with icons (the caption then starts lIconRoom in,
-        // the icon at (lIconLeft, lIconTop) in the tab); the row surface is
-        // lRowSlack wider than the row.
+        // bottom (the frame's rows, whatever the scale), the caption's
+        // width plus lCaptionRoom wide, and lIconRoom more with icons (the
+        // caption then starts lIconRoom in, the icon at (lIconLeft,
+        // lIconTop) in the tab); the row surface is lRowSlack wider than
+        // the row.
         int32_t lTabTop = 3;
         int32_t lTabBottomLess = 2;
         int32_t lCaptionRoom = 12;
