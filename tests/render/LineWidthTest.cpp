@@ -281,14 +281,22 @@ TEST_P(LineWidthTest, EveryLineIsTheLineWidthWide) {
 }
 
 // The active tab stands on the frame's rows at every scale, as at 96 dpi:
-// the line under the row stops under it, and the tab's body runs down over
-// the rows where the line is, the colour it has just above them.
+// the line under the row stops under it, and its body runs level down to
+// the frame, over the rows where that line is: on each row from two lines
+// above the line under the row down to the frame, every column of the tab
+// (past its corner, short of its right outline) has the colour of its
+// middle column.
 TEST_P(LineWidthTest, ActiveTabCoversTheLineUnderTheRow) {
     const RECT r = Tab(2);
-    const int x = (r.left + r.right) / 2;
-    const COLORREF body = Px(kRow, x, RowLine() - 1);
-    for (int y = RowLine(); y < S().band - 2; ++y)
-        EXPECT_EQ(Px(kRow, x, y), body) << "column " << x << ", row " << y << " of the active tab";
+    const int xMiddle = (r.left + r.right) / 2;
+    for (int y = RowLine() - 2 * S().line; y < S().band - 2; ++y) {
+        const COLORREF c = Px(kRow, xMiddle, y);
+        int nOff = 0, xFirst = -1;
+        for (int x = r.left + 20; x < r.right - 10; ++x)
+            if (Px(kRow, x, y) != c && nOff++ == 0) xFirst = x;
+        EXPECT_EQ(nOff, 0) << "row " << y << " of the active tab: " << nOff
+                           << " columns off its middle's colour, the first at " << xFirst;
+    }
 }
 
 // The hot close button's edges (Draw3DRect's, nested a line wide): the

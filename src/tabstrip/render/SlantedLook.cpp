@@ -138,15 +138,17 @@ void DrawPlainLines(CMemoryDC& dc, const DpiScale& u, const RECT& r) {
 }
 
 // The body inside the lines: the slanted shape's foot 3 line widths in from
-// the outline's, its shoulder and corner one and two in; the plain shape
-// starts right of the column it shares with the tab before it.
+// the outline's and on the row just above the line under the tab (so that
+// the body reaches that line all along), its shoulder and corner one and
+// two in; the plain shape starts right of the column it shares with the
+// tab before it.
 void PaintTabBody(CMemoryDC& dc, const DpiScale& u, const RECT& r, bool bSlanted,
                   const SlantedFace& face) {
     const LONG L = r.left, T = r.top, R = r.right, B = r.bottom, w = u.LineWidth();
     const LONG lFoot = L - u.Scale(15), lShoulder = L + u.Scale(2), lCorner = L + u.Scale(6);
     // The top edge runs from the inner line's last row down one row.
     const LONG lInnerEnd = T + 2 * w - 1;
-    const POINT slanted[5] = {{lFoot + 3 * w, B - 2 * w}, {lShoulder + w, T + 3 * w},
+    const POINT slanted[5] = {{lFoot + 3 * w, B - w - 1}, {lShoulder + w, T + 3 * w},
                               {lCorner + 2 * w, lInnerEnd}, {R - 2 * w, lInnerEnd + 1},
                               {R - 2 * w - 1, B - w}};
     const POINT plain[5] = {{L + 1, B - w}, {L + 1, T + 4 * w}, {lCorner + 2 * w, lInnerEnd},
