@@ -116,7 +116,6 @@ private:
     virtual ~zrMDITabs();
 
     // --- subclass handlers ---
-    void OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnFrameActivate(int32_t wParam);
     void OnSysColorChange();
     void OnSettingChange(int32_t wParam);

@@ -21,6 +21,31 @@ bool MovedOrFrameChanged(int32_t lParam) {
     return !pPos || !(pPos->flags & SWP_NOMOVE) || (pPos->flags & SWP_FRAMECHANGED);
 }
 
+// WM_NCCALCSIZE: the client area is the window rectangle less the band at
+// the top and a 3-pixel border on the other sides, written into the
+// message's structure; with wParam zero nothing is done (false).
+bool FitClientBelowBand(int32_t wParam, int32_t lParam, int32_t lStripHeight) {
+    if (wParam == 0) return false;
+    auto* pParams = reinterpret_cast<NCCALCSIZE_PARAMS*>(static_cast<intptr_t>(lParam));
+    NCCALCSIZE_PARAMS ncp;
+    WINDOWPOS wp;
+    static_assert(sizeof(NCCALCSIZE_PARAMS) == 52 && sizeof(WINDOWPOS) == 28,
+                  "32-bit message structures");
+    std::memcpy(&ncp, pParams, sizeof(ncp));
+    std::memcpy(&wp, ncp.lppos, sizeof(wp));
+
+    RECT rc;
+    rc.left = wp.x + kBorder;
+    rc.top = wp.y + lStripHeight;
+    rc.right = wp.x + wp.cx - kBorder;
+    rc.bottom = wp.y + wp.cy - kBorder;
+    ncp.rgrc[0] = rc;
+    ncp.rgrc[1] = rc;
+
+    std::memcpy(pParams, &ncp, sizeof(ncp));
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -48,7 +73,12 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
                 if (MovedOrFrameChanged(*lParam)) m_oDraw.Painter().WantBorder();
                 m_oDraw.Redraw(m_hMDIClient);
                 break;
-            case WM_NCCALCSIZE: OnNcCalcSize(bHandled, lReturn, *wParam, *lParam); break;
+            case WM_NCCALCSIZE:
+                if (FitClientBelowBand(*wParam, *lParam, m_oProps.m_lStripHeight)) {
+                    *bHandled = VARIANT_TRUE;
+                    *lReturn = WVR_VALIDRECTS;
+                }
+                break;
             case WM_GETOBJECT: OnGetObject(bHandled, lReturn, *wParam, *lParam); break;
             case WM_MDICREATE: m_oSchedule.BeginPageCreation(m_hMDIClient); break;
             default: break;
@@ -94,32 +124,6 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
         return E_FAIL;
     }
     return S_OK;
-}
-
-// The client area is the window rectangle less the band at the top and a
-// 3-pixel border on the other sides; with wParam zero nothing is done.
-void zrMDITabs::OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam,
-                             int32_t lParam) {
-    if (wParam == 0) return;
-    auto* pParams = reinterpret_cast<NCCALCSIZE_PARAMS*>(static_cast<intptr_t>(lParam));
-    NCCALCSIZE_PARAMS ncp;
-    WINDOWPOS wp;
-    static_assert(sizeof(NCCALCSIZE_PARAMS) == 52 && sizeof(WINDOWPOS) == 28,
-                  "32-bit message structures");
-    std::memcpy(&ncp, pParams, sizeof(ncp));
-    std::memcpy(&wp, ncp.lppos, sizeof(wp));
-
-    RECT rc;
-    rc.left = wp.x + kBorder;
-    rc.top = wp.y + m_oProps.m_lStripHeight;
-    rc.right = wp.x + wp.cx - kBorder;
-    rc.bottom = wp.y + wp.cy - kBorder;
-    ncp.rgrc[0] = rc;
-    ncp.rgrc[1] = rc;
-
-    std::memcpy(pParams, &ncp, sizeof(ncp));
-    *bHandled = VARIANT_TRUE;
-    *lReturn = WVR_VALIDRECTS;
 }
 
 void zrMDITabs::OnFrameActivate(int32_t wParam) {
