@@ -5,6 +5,7 @@
 
 #include "CBandMouseHook.h"
 #include "CDragEdgeScroll.h"
+#include "CMdiCommands.h"
 #include "CTimer.h"
 #include "ErrorReport.h"
 
@@ -33,9 +34,10 @@ void Reporting(F step) {
 
 }  // namespace
 
-CBandMouseHandler::CBandMouseHandler(IBandControl& oControl, const HWND& hClient, CTabList& oTabs,
-                                     CBandLayout& oLayout, const CBandProperties& oProps)
-    : m_oControl(oControl), m_hClient(hClient), m_oTabs(oTabs), m_oLayout(oLayout), m_oProps(oProps) {}
+CBandMouseHandler::CBandMouseHandler(IBandControl& oControl, CMdiCommands& oCommands,
+                                     const HWND& hClient, CTabList& oTabs, CBandLayout& oLayout,
+                                     const CBandProperties& oProps)
+    : m_oControl(oControl), m_oCommands(oCommands), m_hClient(hClient), m_oTabs(oTabs), m_oLayout(oLayout), m_oProps(oProps) {}
 
 CBandMouseHandler::~CBandMouseHandler() {
     if (!m_oTimer) return;
@@ -221,7 +223,7 @@ void CBandMouseHandler::OnBandMouse(int32_t uMsg) {
                 m_oState.m_lPressedTab = t;
                 m_oState.m_ptDragAnchor = CursorPos();
                 TakeCapture();
-                m_oControl.ActivateTab(t);
+                m_oCommands.ActivateTab(t);
             }
             break;
 
@@ -238,7 +240,7 @@ void CBandMouseHandler::OnBandMouse(int32_t uMsg) {
                     // change the positions.
                     const int32_t h = m_oTabs.Item(t);
                     const int32_t k = m_oTabs.ColorNumber(t);
-                    m_oControl.ActivateUnlessActive(h);
+                    m_oCommands.ActivateUnlessActive(h);
                     m_oControl.TabClicked(h, iButton, pt.x, pt.y, k);
                     return;
                 }
@@ -366,7 +368,7 @@ void CBandMouseHandler::OnClientButtonUp(int32_t uMsg) {
         const int32_t hClicked = t > 0 ? m_oTabs.Item(t) : 0;
         const int32_t kClicked = t > 0 ? m_oTabs.ColorNumber(t) : 0;
         const int32_t h = m_oTabs.Item(m_oState.m_lPressedTab);
-        m_oControl.ActivateUnlessActive(h);
+        m_oCommands.ActivateUnlessActive(h);
         GiveBackCapture();
         m_oState.m_lPressedTab = 0;
         const int16_t iButton = uMsg == WM_LBUTTONUP ? 1 : 2;
@@ -382,7 +384,7 @@ void CBandMouseHandler::OnClientButtonUp(int32_t uMsg) {
         m_oState.m_lPressedButton = kNoButton;
         m_oState.m_lHotButton = kNoButton;
         HitTest(c, t);
-        if (c == kCloseButton) m_oControl.CloseActiveTab();
+        if (c == kCloseButton) m_oCommands.CloseActiveTab();
         GiveBackCapture();
         m_oControl.DrawBand();
     }

@@ -19,13 +19,14 @@
 
 class CBandMouseHook;
 class CDragEdgeScroll;
+class CMdiCommands;
 class CTimer;
 
 class CBandMouseHandler {
 public:
-    // Over the control's own MDI client window, tab list, layout and
-    // properties, which must outlive the handler.
-    CBandMouseHandler(IBandControl& oControl, const HWND& hClient, CTabList& oTabs,
+    // Over the control's own MDI command sequences, MDI client window, tab
+    // list, layout and properties, which must outlive the handler.
+    CBandMouseHandler(IBandControl& oControl, CMdiCommands& oCommands, const HWND& hClient, CTabList& oTabs,
                       CBandLayout& oLayout, const CBandProperties& oProps);
     // A running timer is kept alive by the timer registry: it is stopped
     // and its handler dropped, so that no tick can reach a handler that is
@@ -86,6 +87,7 @@ private:
     void OnTimer();
 
     IBandControl& m_oControl;
+    CMdiCommands& m_oCommands;
     const HWND& m_hClient;
     CTabList& m_oTabs;
     CBandLayout& m_oLayout;

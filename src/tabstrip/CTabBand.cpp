@@ -3,6 +3,7 @@
 #include "CTabBand.h"
 
 #include "CBandReaders.h"
+#include "CMdiCommands.h"
 #include "ErrorReport.h"
 
 #include <wrl/client.h>
@@ -24,10 +25,11 @@ std::wstring WholeCaption(HWND hWnd) {
 
 }  // namespace
 
-CTabBand::CTabBand(IBandControl& oControl, const HWND& hClient, const CTabList& oTabs,
+CTabBand::CTabBand(IBandControl& oControl, CMdiCommands& oCommands, const HWND& hClient, const CTabList& oTabs,
                    const CBandLayout& oLayout, const CBandProperties& oProps,
                    CBandMouseHandler& oMouse)
     : m_oControl(oControl),
+      m_oCommands(oCommands),
       m_hClient(hClient),
       m_oTabs(oTabs),
       m_oLayout(oLayout),
@@ -144,7 +146,7 @@ bool CTabBand::SelectTab(long lTab) {
     try {
         if (!m_oControl.HasSurfaces() || lTab < 1 || lTab > m_oTabs.Count()) return false;
         if (!IsWindow(m_oTabs.Window(lTab))) return false;
-        m_oControl.ActivateTab(lTab);
+        m_oCommands.ActivateTab(lTab);
         return true;
     } catch (...) {
         ReportCurrentException(L"zrMDITabs");
@@ -167,7 +169,7 @@ bool CTabBand::PressButton(int32_t lButton) {
             m_oMouse.ScrollRight();
             return true;
         case kCloseButton:
-            m_oControl.CloseActiveTab();
+            m_oCommands.CloseActiveTab();
             m_oControl.DrawBand();
             return true;
         default: return false;

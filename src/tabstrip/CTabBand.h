@@ -18,13 +18,14 @@
 #include <string>
 
 class CBandReaders;
+class CMdiCommands;
 
 class CTabBand : public ITabBand {
 public:
-    // Over the control's own MDI client window, tab list, layout,
-    // properties and mouse handling (which scrolls the row), all of which
-    // must outlive the band.
-    CTabBand(IBandControl& oControl, const HWND& hClient, const CTabList& oTabs,
+    // Over the control's own MDI command sequences, MDI client window, tab
+    // list, layout, properties and mouse handling (which scrolls the row),
+    // all of which must outlive the band.
+    CTabBand(IBandControl& oControl, CMdiCommands& oCommands, const HWND& hClient, const CTabList& oTabs,
              const CBandLayout& oLayout, const CBandProperties& oProps, CBandMouseHandler& oMouse);
     ~CTabBand();
     CTabBand(const CTabBand&) = delete;
@@ -62,6 +63,7 @@ private:
     RECT RowArea(const RECT& rcWindow);
 
     IBandControl& m_oControl;
+    CMdiCommands& m_oCommands;
     const HWND& m_hClient;
     const CTabList& m_oTabs;
     const CBandLayout& m_oLayout;

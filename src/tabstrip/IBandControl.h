@@ -1,6 +1,6 @@
 // IBandControl: what the band's mouse handling and its interface to the
 // readers ask of the control that ties the tab strip's parts together: its
-// draws, its activation and close sequences, its events, and a reference
+// draws, its page list and keys, its events, and a reference
 // that keeps it alive while a call from outside its own handlers runs.
 #pragma once
 
@@ -24,12 +24,6 @@ public:
     // Takes the tabs of windows that no longer exist out of the list and the
     // layout, then draws; true when there were any.
     virtual bool DropVanishedTabs() = 0;
-    // The activation sequence for tab position lPosition.
-    virtual void ActivateTab(long lPosition) = 0;
-    // WM_MDIACTIVATE for the window h unless it is the active child already.
-    virtual void ActivateUnlessActive(int32_t h) = 0;
-    // The close sequence for the active page.
-    virtual void CloseActiveTab() = 0;
     // The list of all pages just below the band.
     virtual void ShowPageList() = 0;
     // The page of the next (bForward) or previous tab, wrapping at the ends.

@@ -50,7 +50,7 @@ ComPtr<zrMDITabs> zrMDITabs::Create(IzrMDITabsContainer* pContainer) {
 }
 
 zrMDITabs::zrMDITabs(IzrMDITabsContainer* pContainer) : m_pContainer(pContainer) {
-    SetStyleColors();
+    m_oDraw.SetStyleColors();
 }
 
 // The mouse handling stops its timer as it goes.
@@ -64,7 +64,7 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
     m_oProps.Read(PropBag);
 
     if (m_pContainer && m_pContainer->UserMode()) {
-        m_oPainter.CreateSurfaces();
+        m_oDraw.Painter().CreateSurfaces();
         m_oClientSubclass = std::make_unique<CEasySubclass_v1>();
         m_oFrameSubclass = std::make_unique<CEasySubclass_v1>();
         m_oMouse.CreateTimer();
@@ -92,7 +92,7 @@ void zrMDITabs::UserControl_ReadProperties(const CPropertyBag& PropBag) {
             m_oMouse.CreateHelpers(m_oBand);
         }
     }
-    SetStyleColors();
+    m_oDraw.SetStyleColors();
 }
 
 void zrMDITabs::UserControl_WriteProperties(CPropertyBag& PropBag) {
@@ -120,7 +120,7 @@ void zrMDITabs::UserControl_Terminate() {
     IgnoringErrors([&] { m_oPageWatch.reset(); });
     IgnoringErrors([&] { m_oClientSubclass.reset(); });
     IgnoringErrors([&] { m_oFrameSubclass.reset(); });
-    IgnoringErrors([&] { m_oPainter.Release(); });
+    IgnoringErrors([&] { m_oDraw.Painter().Release(); });
     IgnoringErrors([&] { m_oMouse.ReleaseTimer(); });
     IgnoringErrors([&] {
         LONG lExStyle = GetWindowLongA(m_hMDIClient, GWL_EXSTYLE);
@@ -135,7 +135,7 @@ void zrMDITabs::UserControl_Terminate() {
 void zrMDITabs::DrawIcons(bool bValue) {
     if (bValue != m_oProps.m_bDrawIcons) {
         m_oProps.m_bDrawIcons = bValue;
-        Redraw(m_hMDIClient);
+        m_oDraw.Redraw(m_hMDIClient);
     }
     if (m_pContainer) m_pContainer->PropertyChanged(L"DrawIcons");
 }
@@ -143,7 +143,7 @@ void zrMDITabs::DrawIcons(bool bValue) {
 void zrMDITabs::ShowFocusRect(bool bValue) {
     if (bValue != m_oProps.m_bShowFocusRect) {
         m_oProps.m_bShowFocusRect = bValue;
-        Redraw(m_hMDIClient);
+        m_oDraw.Redraw(m_hMDIClient);
     }
     if (m_pContainer) m_pContainer->PropertyChanged(L"ShowFocusRect");
 }
@@ -155,14 +155,14 @@ void zrMDITabs::Scale(const DpiScale& uScale) {
     if (!m_hMDIClient) return;
     SetWindowPos(m_hMDIClient, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-    Redraw(m_hMDIClient);
+    m_oDraw.Redraw(m_hMDIClient);
 }
 
 void zrMDITabs::Style(int32_t lValue) {
     if (lValue != m_oProps.m_lStyle) {
         m_oProps.m_lStyle = lValue;
-        SetStyleColors();
-        Redraw(m_hMDIClient);
+        m_oDraw.SetStyleColors();
+        m_oDraw.Redraw(m_hMDIClient);
     }
     if (m_pContainer) m_pContainer->PropertyChanged(L"Style");
 }
@@ -170,7 +170,7 @@ void zrMDITabs::Style(int32_t lValue) {
 // Only another face name replaces the stored font.
 void zrMDITabs::Font(IFontDisp* oValue) {
     if (!oValue) throw AppError(kErrNoObject, L"zrMDITabs.Font", L"Object variable not set");
-    if (m_oProps.SetFont(oValue)) Redraw(m_hMDIClient);
+    if (m_oProps.SetFont(oValue)) m_oDraw.Redraw(m_hMDIClient);
     if (m_pContainer) m_pContainer->PropertyChanged(L"Font");
 }
 
@@ -196,7 +196,7 @@ void zrMDITabs::TabBarClicked(int16_t iButton, int32_t x, int32_t y) {
 void zrMDITabs::TabClicked(int32_t h, int16_t iButton, int32_t x, int32_t y, int32_t lColorNumber) {
     if (m_pEvents) m_pEvents->TabClick(h, iButton, x, y);
     const render::CBandLook* pLook = m_oProps.Look();
-    int32_t lColor = pLook ? pLook->ClickColor(m_oPainter.Colors(), lColorNumber) : 0;
+    int32_t lColor = pLook ? pLook->ClickColor(m_oDraw.Painter().Colors(), lColorNumber) : 0;
     RaiseColorChanged(lColor);
 }
 

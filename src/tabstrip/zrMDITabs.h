@@ -1,16 +1,17 @@
 // zrMDITabs: the tab strip control over the MDI client window: what ties
 // its parts together (its subclassers on the MDI client and the frame, the
-// tab list, the layout, the painter, the band its readers see, the mouse
-// handling, the redraw schedule and the properties), its activation and
-// close sequences, its stepping through the pages, and its events
+// tab list, the layout, the draw entry, the band its readers see, the mouse
+// handling, the redraw schedule, the MDI command sequences and the
+// properties), its stepping through the pages, and its events
 // (IzrMDITabsEvents).
 #pragma once
 
+#include "CBandDraw.h"
 #include "CBandLayout.h"
 #include "CBandMouseHandler.h"
-#include "CBandPainter.h"
 #include "CBandProperties.h"
 #include "CEasySubclass_v1.h"
+#include "CMdiCommands.h"
 #include "CPageWatch.h"
 #include "CRedrawSchedule.h"
 #include "CTabBand.h"
@@ -42,7 +43,8 @@ protected:
 
 class zrMDITabs : public CNoDispatch<ISubclassingSink>,
                   private IBandControl,
-                  private CTabList::ISink {
+                  private CTabList::ISink,
+                  private CBandDraw::ISink {
 public:
     // Creation: a new control with one reference, sited in pContainer (which
     // must outlive it or see UserControl_Terminate first).
@@ -114,7 +116,6 @@ private:
     virtual ~zrMDITabs();
 
     // --- subclass handlers ---
-    void OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam, int32_t lParam);
     void OnFrameActivate(int32_t wParam);
     void OnSysColorChange();
     void OnSettingChange(int32_t wParam);
@@ -128,9 +129,9 @@ private:
     void OnPageCreated();
 
     // --- MDI child tracking ---
-    // Enumerates the MDI client's descendants and brings the tab list in
-    // line with them.
-    void SyncTabs();
+    // CBandDraw::ISink: enumerates the MDI client's descendants and brings
+    // the tab list in line with them.
+    void SyncTabs() override;
     // CTabList::ISink: the page watch follows the tabs, and the mouse
     // handling's pressed tab stays on the tab it names; a drag whose own
     // tab goes ends there.
@@ -139,48 +140,26 @@ private:
     // IBandControl: what the mouse handling and the band's interface ask
     // of the control. The mouse handling drops the vanished tabs first, so
     // that it never acts on a window that has gone since the last draw.
-    bool HasSurfaces() override { return m_oPainter.HasSurfaces(); }
-    void DrawBand() override { Redraw(m_hMDIClient); }
+    bool HasSurfaces() override { return m_oDraw.Painter().HasSurfaces(); }
+    void DrawBand() override { m_oDraw.Redraw(m_hMDIClient); }
     bool DropVanishedTabs() override;
-    void ActivateUnlessActive(int32_t h) override;
-    void ActivateTab(long lPosition) override;   // the activation sequence
-    void CloseActiveTab() override;              // the close sequence
     void MouseSeen(int32_t uMsg) override;
     void TabClicked(int32_t h, int16_t iButton, int32_t x, int32_t y, int32_t lColorNumber) override;
     void TabBarClicked(int16_t iButton, int32_t x, int32_t y) override;
-    void RepaintDocumentArea();  // after the client's redraw is on again
 
-    // --- reaching any page (zrMDITabsReach.cpp) ---
-    // The page list's choice: activated, and its tab scrolled into view.
-    void ActivateChosenPage(HWND hPage);
-    // A page still minimised once activated is shown as the others are:
-    // maximised when one of them is, else restored.
-    void ShowIfMinimised(int32_t h);
-
-    // --- events ---
-    void RaiseColorChanged(int32_t& Color);
-
-    // --- drawing (zrMDITabsRedraw.cpp; the painter draws) ---
-    // Draws the band in the look of the style; none draws nothing.
-    void Redraw(HWND hWnd);
-    void SetStyleColors();
-    // One pass of the painter over the band as it is now, in its two steps
-    // with ColorChanged between them when the active tab changed.
-    void DrawPass(HWND hWnd, const render::CBandLook& oLook);
-    // The band as the painter reads it for a pass.
-    render::CBandView View(HWND hWnd, HWND hActive, const render::CBandLook& oLook) const;
-    // ColorChanged for the new active tab of pass p; false when the pass
-    // must stop: the handler ended the control or its window, or changed
-    // the tab list (which a pass of its own has drawn then).
-    bool RaiseActiveTabChanged(const render::CBandPainter::CPass& p, HWND hWnd);
+    // --- events (CBandDraw::ISink: the draw raises ColorChanged too) ---
+    void RaiseColorChanged(int32_t& Color) override;
+    // The control runs until it is terminated: its subclassers are there.
+    bool StillAttached() const override { return m_oClientSubclass != nullptr; }
 
     // --- state ---
     LONG m_lRefCount = 1;
     IzrMDITabsContainer* m_pContainer = nullptr;
     IzrMDITabsEvents* m_pEvents = nullptr;
 
-    // The surfaces, the caches and the band's colours.
-    render::CBandPainter m_oPainter;
+    // The draw entry: the painter with its surfaces, caches and colours,
+    // and the pass over the parts below.
+    CBandDraw m_oDraw{*this, m_oSchedule, m_oTabs, m_oLayout, m_oProps, m_oBand, m_oMouse};
 
     std::unique_ptr<CEasySubclass_v1> m_oClientSubclass;
     std::unique_ptr<CEasySubclass_v1> m_oFrameSubclass;
@@ -199,11 +178,14 @@ private:
     // Font, style, focus rectangle, icons, scale.
     CBandProperties m_oProps;
 
+    // The activation and close sequences over the MDI client.
+    CMdiCommands m_oCommands{m_hMDIClient, m_oTabs, m_oLayout, m_oProps, m_oSchedule, m_oDraw};
+
     // The band as its readers see it, and the readers: the tooltip, the
     // accessible objects and the win events.
-    CTabBand m_oBand{*this, m_hMDIClient, m_oTabs, m_oLayout, m_oProps, m_oMouse};
+    CTabBand m_oBand{*this, m_oCommands, m_hMDIClient, m_oTabs, m_oLayout, m_oProps, m_oMouse};
 
     // The mouse over the band: hit tests, the buttons, scrolling, drags,
     // the wheel.
-    CBandMouseHandler m_oMouse{*this, m_hMDIClient, m_oTabs, m_oLayout, m_oProps};
+    CBandMouseHandler m_oMouse{*this, m_oCommands, m_hMDIClient, m_oTabs, m_oLayout, m_oProps};
 };

@@ -23,5 +23,5 @@ void zrMDITabs::ActivateNextTab(bool bForward) {
     } else {
         lNext = lActive == 1 ? n : lActive - 1;
     }
-    ActivateTab(lNext);
+    m_oCommands.ActivateTab(lNext);
 }

@@ -1,6 +1,5 @@
-// zrMDITabs: the subclass handlers on the MDI client and the frame, the
-// tab list's tracking of the MDI children, and the activation and close
-// sequences.
+// zrMDITabs: the subclass handlers on the MDI client and the frame, and the
+// tab list's tracking of the MDI children.
 #include "zrMDITabs.h"
 
 #include "CBandReaders.h"
@@ -20,6 +19,31 @@ const int32_t kBorder = 3;  // left, right and bottom non-client border
 bool MovedOrFrameChanged(int32_t lParam) {
     const auto* pPos = reinterpret_cast<const WINDOWPOS*>(static_cast<intptr_t>(lParam));
     return !pPos || !(pPos->flags & SWP_NOMOVE) || (pPos->flags & SWP_FRAMECHANGED);
+}
+
+// WM_NCCALCSIZE: the client area is the window rectangle less the band at
+// the top and a 3-pixel border on the other sides, written into the
+// message's structure; with wParam zero nothing is done (false).
+bool FitClientBelowBand(int32_t wParam, int32_t lParam, int32_t lStripHeight) {
+    if (wParam == 0) return false;
+    auto* pParams = reinterpret_cast<NCCALCSIZE_PARAMS*>(static_cast<intptr_t>(lParam));
+    NCCALCSIZE_PARAMS ncp;
+    WINDOWPOS wp;
+    static_assert(sizeof(NCCALCSIZE_PARAMS) == 52 && sizeof(WINDOWPOS) == 28,
+                  "32-bit message structures");
+    std::memcpy(&ncp, pParams, sizeof(ncp));
+    std::memcpy(&wp, ncp.lppos, sizeof(wp));
+
+    RECT rc;
+    rc.left = wp.x + kBorder;
+    rc.top = wp.y + lStripHeight;
+    rc.right = wp.x + wp.cx - kBorder;
+    rc.bottom = wp.y + wp.cy - kBorder;
+    ncp.rgrc[0] = rc;
+    ncp.rgrc[1] = rc;
+
+    std::memcpy(pParams, &ncp, sizeof(ncp));
+    return true;
 }
 
 }  // namespace
@@ -44,12 +68,17 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
         }
         switch (*uMsg) {
             case WM_ACTIVATE: OnFrameActivate(*wParam); break;
-            case WM_WINDOWPOSCHANGING: Redraw(m_hMDIClient); break;
+            case WM_WINDOWPOSCHANGING: m_oDraw.Redraw(m_hMDIClient); break;
             case WM_WINDOWPOSCHANGED:
-                if (MovedOrFrameChanged(*lParam)) m_oPainter.WantBorder();
-                Redraw(m_hMDIClient);
+                if (MovedOrFrameChanged(*lParam)) m_oDraw.Painter().WantBorder();
+                m_oDraw.Redraw(m_hMDIClient);
                 break;
-            case WM_NCCALCSIZE: OnNcCalcSize(bHandled, lReturn, *wParam, *lParam); break;
+            case WM_NCCALCSIZE:
+                if (FitClientBelowBand(*wParam, *lParam, m_oProps.m_lStripHeight)) {
+                    *bHandled = VARIANT_TRUE;
+                    *lReturn = WVR_VALIDRECTS;
+                }
+                break;
             case WM_GETOBJECT: OnGetObject(bHandled, lReturn, *wParam, *lParam); break;
             case WM_MDICREATE: m_oSchedule.BeginPageCreation(m_hMDIClient); break;
             default: break;
@@ -71,7 +100,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
             case WM_SETTINGCHANGE: OnSettingChange(wParam); break;
             case WM_MDIACTIVATE:
                 CallClientOrigWndProc(lReturn, uMsg, wParam, lParam);
-                Redraw(m_hMDIClient);
+                m_oDraw.Redraw(m_hMDIClient);
                 break;
             case WM_SETCURSOR: OnSetCursor(lReturn, wParam, lParam); break;
             case WM_MOUSEMOVE: m_oMouse.OnClientMouseMove(); break;
@@ -83,11 +112,11 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
             case WM_NCPAINT:
                 // The frame's message, handed to the MDI client's previous procedure.
                 CallClientOrigWndProc(lReturn, WM_NCPAINT, wParam, lParam);
-                m_oPainter.WantBorder();
-                Redraw(m_hMDIClient);
+                m_oDraw.Painter().WantBorder();
+                m_oDraw.Redraw(m_hMDIClient);
                 break;
             case WM_GETICON:
-            case 0x00AE: Redraw(m_hMDIClient); break;
+            case 0x00AE: m_oDraw.Redraw(m_hMDIClient); break;
             default: break;
         }
     } catch (...) {
@@ -97,35 +126,9 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::After(int32_t* lReturn, int32_t hWnd, int32
     return S_OK;
 }
 
-// The client area is the window rectangle less the band at the top and a
-// 3-pixel border on the other sides; with wParam zero nothing is done.
-void zrMDITabs::OnNcCalcSize(VARIANT_BOOL* bHandled, int32_t* lReturn, int32_t wParam,
-                             int32_t lParam) {
-    if (wParam == 0) return;
-    auto* pParams = reinterpret_cast<NCCALCSIZE_PARAMS*>(static_cast<intptr_t>(lParam));
-    NCCALCSIZE_PARAMS ncp;
-    WINDOWPOS wp;
-    static_assert(sizeof(NCCALCSIZE_PARAMS) == 52 && sizeof(WINDOWPOS) == 28,
-                  "32-bit message structures");
-    std::memcpy(&ncp, pParams, sizeof(ncp));
-    std::memcpy(&wp, ncp.lppos, sizeof(wp));
-
-    RECT rc;
-    rc.left = wp.x + kBorder;
-    rc.top = wp.y + m_oProps.m_lStripHeight;
-    rc.right = wp.x + wp.cx - kBorder;
-    rc.bottom = wp.y + wp.cy - kBorder;
-    ncp.rgrc[0] = rc;
-    ncp.rgrc[1] = rc;
-
-    std::memcpy(pParams, &ncp, sizeof(ncp));
-    *bHandled = VARIANT_TRUE;
-    *lReturn = WVR_VALIDRECTS;
-}
-
 void zrMDITabs::OnFrameActivate(int32_t wParam) {
     m_oBand.SetFrameActive(LOWORD(wParam) != WA_INACTIVE);
-    Redraw(m_hMDIClient);
+    m_oDraw.Redraw(m_hMDIClient);
 }
 
 // The colours of the style are worked out again from the new system colours
@@ -133,7 +136,7 @@ void zrMDITabs::OnFrameActivate(int32_t wParam) {
 // repaints the windows after a change of colours) shows them and leaves the
 // deferred draw out.
 void zrMDITabs::OnSysColorChange() {
-    SetStyleColors();
+    m_oDraw.SetStyleColors();
     m_oSchedule.Request(m_hMDIClient, true);
 }
 
@@ -144,7 +147,7 @@ void zrMDITabs::OnSysColorChange() {
 void zrMDITabs::OnSettingChange(int32_t wParam) {
     const UINT uAction = static_cast<UINT>(wParam);
     if (uAction != 0 && uAction != SPI_SETHIGHCONTRAST && uAction != SPI_SETNONCLIENTMETRICS) return;
-    SetStyleColors();
+    m_oDraw.SetStyleColors();
     if (uAction != SPI_SETHIGHCONTRAST && m_hMDIClient) {
         SetWindowPos(m_hMDIClient, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -188,11 +191,11 @@ void zrMDITabs::MouseSeen(int32_t uMsg) {
 void zrMDITabs::OnDeferredRedraw(VARIANT_BOOL* bHandled, int32_t* lReturn) {
     *bHandled = VARIANT_TRUE;
     *lReturn = 0;
-    if (m_oSchedule.TakeDeferred()) Redraw(m_hMDIClient);
+    if (m_oSchedule.TakeDeferred()) m_oDraw.Redraw(m_hMDIClient);
 }
 
 void zrMDITabs::OnPageCreated() {
-    if (m_oSchedule.EndPageCreation(m_hMDIClient)) Redraw(m_hMDIClient);
+    if (m_oSchedule.EndPageCreation(m_hMDIClient)) m_oDraw.Redraw(m_hMDIClient);
 }
 
 // A window made under the MDI client may be a new page; a window about to be
@@ -236,70 +239,6 @@ bool zrMDITabs::DropVanishedTabs() {
     const std::vector<long> lGone = m_oTabs.DropVanished();
     for (long i : lGone) m_oLayout.RemoveTab(i);
     if (lGone.empty()) return false;
-    Redraw(m_hMDIClient);
+    m_oDraw.Redraw(m_hMDIClient);
     return true;
-}
-
-// ---------------------------------------------------------------------------
-// MDI command sequences
-// ---------------------------------------------------------------------------
-
-// Activates the window h unless the MDI client reports it active already.
-void zrMDITabs::ActivateUnlessActive(int32_t h) {
-    if (h != CTabList::FromHwnd(mdi::ActiveChild(m_hMDIClient)))
-        mdi::Activate(m_hMDIClient, CTabList::ToHwnd(h));
-}
-
-// After the client's redraw is switched on again nothing repaints by itself
-// what changed while it was off (a closed page's place, the pages' captions
-// going active or inactive): the document area is invalidated with the
-// pages in it, and each page's frame, once. The band (the client's own
-// non-client area) is left to the band's own draw: an invalidation just
-// after the redraw came back on would also repaint the client's non-client
-// area, so that pending repaint is dropped (a validation of nothing that
-// takes the frame's repaint away).
-void zrMDITabs::RepaintDocumentArea() {
-    RECT rc;
-    if (!GetClientRect(m_hMDIClient, &rc)) return;
-    RedrawWindow(m_hMDIClient, &rc, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    const RECT rcNothing = {0, 0, 0, 0};
-    RedrawWindow(m_hMDIClient, &rcNothing, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN);
-    for (HWND h = GetWindow(m_hMDIClient, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT))
-        RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
-}
-
-// Activates the child of tab position lPosition with the client's redraw
-// suspended, then repaints the document area, the pages and the band.
-void zrMDITabs::ActivateTab(long lPosition) {
-    // Read before the suspend so that a bad position cannot leave the
-    // client with its redraw switched off.
-    const int32_t h = m_oTabs.Item(lPosition);
-    m_oSchedule.Hold();
-    mdi::SetRedraw(m_hMDIClient, false);
-    ActivateUnlessActive(h);
-    ShowIfMinimised(h);
-    mdi::SetRedraw(m_hMDIClient, true);
-    RepaintDocumentArea();
-    SetFocus(m_hMDIClient);
-    m_oSchedule.Release();
-    Redraw(m_hMDIClient);
-}
-
-// Asks the active child to close. The redraw of the client is suspended
-// around it only when the last draw laid out more than one tab, so the
-// last child never goes with the client's redraw switched off.
-void zrMDITabs::CloseActiveTab() {
-    const bool bSuspend = m_oLayout.TabRectCount() > 1;
-    if (bSuspend) {
-        m_oSchedule.Hold();  // every caller draws the band after the close
-        mdi::SetRedraw(m_hMDIClient, false);
-    }
-    BOOL bMaximized = FALSE;
-    HWND hActive = mdi::ActiveChild(m_hMDIClient, &bMaximized);
-    SendMessageW(hActive, WM_CLOSE, 0, 0);
-    if (bSuspend) {
-        mdi::SetRedraw(m_hMDIClient, true);
-        RepaintDocumentArea();
-        m_oSchedule.Release();
-    }
 }

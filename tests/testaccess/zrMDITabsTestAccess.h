@@ -22,9 +22,9 @@ struct zrMDITabsTestAccess {
     static bool FrameActive(T& o) { return o.m_oBand.FrameActive(); }
     // The band as its readers see it.
     static ITabBand& Band(T& o) { return o.m_oBand; }
-    static bool HasSurfaces(T& o) { return o.m_oPainter.HasSurfaces(); }
-    static const CMemoryDC& MemDC(T& o) { return o.m_oPainter.MemDC(); }
-    static const CMemoryDC& TabDC(T& o) { return o.m_oPainter.TabDC(); }
+    static bool HasSurfaces(T& o) { return o.m_oDraw.Painter().HasSurfaces(); }
+    static const CMemoryDC& MemDC(T& o) { return o.m_oDraw.Painter().MemDC(); }
+    static const CMemoryDC& TabDC(T& o) { return o.m_oDraw.Painter().TabDC(); }
     static bool HasSubclassers(T& o) { return o.m_oClientSubclass || o.m_oFrameSubclass; }
     static CEasySubclass_v1* ClientSubclass(T& o) { return o.m_oClientSubclass.get(); }
     static CEasySubclass_v1* FrameSubclass(T& o) { return o.m_oFrameSubclass.get(); }
@@ -45,7 +45,7 @@ struct zrMDITabsTestAccess {
         return out;
     }
     static int32_t NextColor(T& o) { return o.m_oTabs.m_lNextColor; }
-    static const int32_t* Colors(T& o) { return o.m_oPainter.Colors(); }
+    static const int32_t* Colors(T& o) { return o.m_oDraw.Painter().Colors(); }
     static void SyncTabs(T& o) { o.SyncTabs(); }
     static bool KeyExists(const KeyedCollection<int32_t>& c, const std::wstring& k) {
         return CTabList::KeyExists(c, k);
@@ -77,39 +77,39 @@ struct zrMDITabsTestAccess {
     static void HitTest(T& o, int32_t& c, int32_t& t) { o.m_oMouse.HitTest(c, t); }
     static bool CanScrollLeft(T& o) { return o.m_oLayout.CanScrollLeft(); }
     static bool CanScrollRight(T& o) { return o.m_oLayout.CanScrollRight(); }
-    static void ActivateTab(T& o, long p) { o.ActivateTab(p); }
-    static void CloseActiveTab(T& o) { o.CloseActiveTab(); }
+    static void ActivateTab(T& o, long p) { o.m_oCommands.ActivateTab(p); }
+    static void CloseActiveTab(T& o) { o.m_oCommands.CloseActiveTab(); }
 
     // --- properties and drawing ---
     static int32_t StyleValue(T& o) { return o.m_oProps.m_lStyle; }
     static bool ShowFocus(T& o) { return o.m_oProps.m_bShowFocusRect; }
     static IFontDisp* Font(T& o) { return o.m_oProps.m_oFont.Get(); }
     static IFontDisp* OwnFont(T& o) { return o.m_oProps.m_oOwnFont.Get(); }
-    static IPictureDisp* DefaultPicture(T& o) { return o.m_oPainter.DefaultPicture(); }
-    static void Redraw(T& o) { o.Redraw(o.m_hMDIClient); }
-    static void RedrawWindow(T& o, HWND h) { o.Redraw(h); }
-    static Microsoft::WRL::ComPtr<IPictureDisp> GetTabIcon(T& o, HWND h) { return o.m_oPainter.TabIcon(h); }
+    static IPictureDisp* DefaultPicture(T& o) { return o.m_oDraw.Painter().DefaultPicture(); }
+    static void Redraw(T& o) { o.m_oDraw.Redraw(o.m_hMDIClient); }
+    static void RedrawWindow(T& o, HWND h) { o.m_oDraw.Redraw(h); }
+    static Microsoft::WRL::ComPtr<IPictureDisp> GetTabIcon(T& o, HWND h) { return o.m_oDraw.Painter().TabIcon(h); }
 
     // The twelve colour slots, in a fixed order.
     static std::vector<int32_t> Slots(T& o) {
-        const CColorSlots& c = o.m_oPainter.Slots();
+        const CColorSlots& c = o.m_oDraw.Painter().Slots();
         return {c.m_lClrBack,      c.m_lClrActiveTab,   c.m_lClrActiveText, c.m_lClrInactiveText,
                 c.m_lClrHighlight, c.m_lClrBorder,      c.m_lClrShadow,     c.m_lClrFace,
                 c.m_lClrGlyph,     c.m_lClrButtonLight, c.m_lClrButtonDark, c.m_lClrSeparator};
     }
-    static int32_t ClrBack(T& o) { return o.m_oPainter.Slots().m_lClrBack; }
-    static int32_t ClrBorder(T& o) { return o.m_oPainter.Slots().m_lClrBorder; }
-    static int32_t ClrGlyph(T& o) { return o.m_oPainter.Slots().m_lClrGlyph; }
+    static int32_t ClrBack(T& o) { return o.m_oDraw.Painter().Slots().m_lClrBack; }
+    static int32_t ClrBorder(T& o) { return o.m_oDraw.Painter().Slots().m_lClrBorder; }
+    static int32_t ClrGlyph(T& o) { return o.m_oDraw.Painter().Slots().m_lClrGlyph; }
 
     // --- what the draw pass keeps between passes ---
     // Everything goes, as for a control that has not drawn yet: new
     // surfaces first (the old ones let go of the kept fonts), then the caches.
     static void DropPassCaches(T& o) {
-        o.m_oPainter.CreateSurfaces();
-        o.m_oPainter.ReleaseCaches();
+        o.m_oDraw.Painter().CreateSurfaces();
+        o.m_oDraw.Painter().ReleaseCaches();
     }
-    static size_t KeptTabIcons(T& o) { return o.m_oPainter.KeptTabIcons(); }
-    static size_t KeptCaptionWidths(T& o) { return o.m_oPainter.KeptCaptionWidths(); }
-    static size_t KeptTabFonts(T& o) { return o.m_oPainter.KeptTabFonts(); }
-    static size_t KeptGlyphFonts(T& o) { return o.m_oPainter.KeptGlyphFonts(); }
+    static size_t KeptTabIcons(T& o) { return o.m_oDraw.Painter().KeptTabIcons(); }
+    static size_t KeptCaptionWidths(T& o) { return o.m_oDraw.Painter().KeptCaptionWidths(); }
+    static size_t KeptTabFonts(T& o) { return o.m_oDraw.Painter().KeptTabFonts(); }
+    static size_t KeptGlyphFonts(T& o) { return o.m_oDraw.Painter().KeptGlyphFonts(); }
 };

@@ -1,14 +1,14 @@
-// zrMDITabs: the draw entry: the one draw pass of the painter in the look of
-// the current style, with the event it raises between its steps, and the
-// colour slots that the look fills.
-#include "zrMDITabs.h"
+// CBandDraw: the band's draw entry: the one draw pass of the painter in the
+// look of the current style, with the event it raises between its steps,
+// and the colour slots that the look fills.
+#include "CBandDraw.h"
 
 #include "CBandReaders.h"
 #include "MdiClient.h"
 
 using namespace render;
 
-void zrMDITabs::Redraw(HWND hWnd) {
+void CBandDraw::Redraw(HWND hWnd) {
     // No surfaces in a designer; no band without an MDI client.
     if (!m_oPainter.HasSurfaces() || hWnd == nullptr) return;
     const CBandLook* pLook = m_oProps.Look();
@@ -22,8 +22,8 @@ void zrMDITabs::Redraw(HWND hWnd) {
 // The painter's steps, with the control's between them: the tab list in
 // line with the MDI children and the active child before the first; the
 // layout kept after each; ColorChanged between them.
-void zrMDITabs::DrawPass(HWND hWnd, const CBandLook& oLook) {
-    SyncTabs();
+void CBandDraw::DrawPass(HWND hWnd, const CBandLook& oLook) {
+    m_oSink.SyncTabs();
     BOOL bMaximized = FALSE;  // asked for by the message, not used
     const HWND hActive = m_oTabs.Count() == 0 ? nullptr : mdi::ActiveChild(hWnd, &bMaximized);
     CBandPainter::CPass oPass(m_oPainter, View(hWnd, hActive, oLook));
@@ -40,7 +40,7 @@ void zrMDITabs::DrawPass(HWND hWnd, const CBandLook& oLook) {
     m_oLayout = oPass.Layout();
 }
 
-CBandView zrMDITabs::View(HWND hWnd, HWND hActive, const CBandLook& oLook) const {
+CBandView CBandDraw::View(HWND hWnd, HWND hActive, const CBandLook& oLook) const {
     return CBandView{hWnd,          m_oProps.m_lStripHeight,   m_oTabs,
                      hActive,       oLook,            m_oLayout,
                      m_oProps.m_oFont.Get(), m_oProps.m_bDrawIcons,     m_oProps.m_bShowFocusRect,
@@ -52,14 +52,14 @@ CBandView zrMDITabs::View(HWND hWnd, HWND hActive, const CBandLook& oLook) const
 // box while the frame closes: the pass goes on only while the control
 // still runs on the surfaces it began with, its window is there and the
 // tab list is the one laid out.
-bool zrMDITabs::RaiseActiveTabChanged(const CBandPainter::CPass& oPass, HWND hWnd) {
+bool CBandDraw::RaiseActiveTabChanged(const CBandPainter::CPass& oPass, HWND hWnd) {
     const long n = m_oTabs.Count();
-    RaiseColorChanged(m_oPainter.ActiveTabColor(oPass));
-    if (!m_oClientSubclass || !m_oPainter.Holds(oPass) || !IsWindow(hWnd)) return false;
+    m_oSink.RaiseColorChanged(m_oPainter.ActiveTabColor(oPass));
+    if (!m_oSink.StillAttached() || !m_oPainter.Holds(oPass) || !IsWindow(hWnd)) return false;
     return m_oTabs.Count() == n && m_oLayout.TabRectCount() == n;
 }
 
-void zrMDITabs::SetStyleColors() {
+void CBandDraw::SetStyleColors() {
     if (!m_oPainter.HasSurfaces()) return;
     if (const CBandLook* pLook = m_oProps.Look()) m_oPainter.SetStyleColors(*pLook);
 }
