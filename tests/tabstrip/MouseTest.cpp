@@ -197,7 +197,12 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{false, 0, From::WindowRight, -38, 12, 0, -1},  // scroll left, nothing to scroll
                       HitCase{true, 1, From::WindowRight, -38, 12, 1, -1},   // scroll left, enabled
                       HitCase{false, 0, From::WindowRight, -38, 4, 0, 0},    // above the buttons
-                      HitCase{false, 0, From::WindowRight, -10, 4, 0, 0}));
+                      HitCase{false, 0, From::WindowRight, -10, 4, 0, 0},
+                      // the buttons' area of a long row: the tabs under it do not show
+                      HitCase{true, 0, From::WindowRight, -38, 4, 0, 0},
+                      HitCase{true, 1, From::WindowRight, -10, 4, 0, 0},
+                      HitCase{true, 0, From::WindowRight, -2, 12, 0, 0},
+                      HitCase{true, 0, From::WindowRight, -46, 12, 0, 0}));
 
 struct CanScrollCase {
     int rightFromEdge;  // last tab's right edge, relative to the window width

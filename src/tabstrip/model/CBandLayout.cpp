@@ -20,6 +20,7 @@ CBandLayout& CBandLayout::operator=(const CBandLayout& o) {
     m_rcScrollRight = o.m_rcScrollRight;
     m_rcClose = o.m_rcClose;
     m_lButtonsWidth = o.m_lButtonsWidth;
+    m_lRowEnd = o.m_lRowEnd;
     m_lScroll = o.m_lScroll;
     m_hLastActive = o.m_hLastActive;
     m_lRowWidth = o.m_lRowWidth;
@@ -53,6 +54,8 @@ CBandHit CBandLayout::HitTest(POINT ptStrip) const {
     if (Contains(m_rcClose, x, y)) return {kCloseButton, -1};
     if (Contains(m_rcScrollRight, x, y)) return {CanScrollRight() ? kScrollRightButton : kNoButton, -1};
     if (Contains(m_rcScrollLeft, x, y)) return {CanScrollLeft() ? kScrollLeftButton : kNoButton, -1};
+    // A tab scrolled under the buttons' area does not show there.
+    if (x >= m_lRowEnd) return {0, 0};
     x += m_lScroll;
     for (long i = 1; i <= m_oTabs.Count(); ++i) {
         if (Contains(TabRect(i), x, y)) return {0, static_cast<int32_t>(i)};
@@ -73,6 +76,7 @@ void CBandLayout::LayoutButtons(int32_t lRight, const CButtonPlace& u) {
     m_rcScrollRight = RECT{m_rcClose.left - w, t, m_rcClose.left, b};
     m_rcScrollLeft = RECT{m_rcScrollRight.left - w, t, m_rcScrollRight.left, b};
     m_lButtonsWidth = u.lReserved;
+    m_lRowEnd = lRight - u.lReserved;
 }
 
 // A tab left of the shown part starts lMargin pixels into it; one beyond the

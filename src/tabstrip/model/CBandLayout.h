@@ -53,7 +53,8 @@ public:
     // What lies under a point in strip coordinates (client x + 2, client y
     // + the band height). Buttons and tabs include their edges; a disabled
     // scroll button gives code 0; of two tabs sharing a column the lower
-    // position wins.
+    // position wins; a tab is not hit in the buttons' area, where it does
+    // not show.
     CBandHit HitTest(POINT ptStrip) const;
     bool CanScrollLeft() const { return m_lScroll > 0; }
     // True while the last tab still reaches under the buttons.
@@ -106,6 +107,8 @@ private:
     RECT m_rcScrollRight = {};
     RECT m_rcClose = {};
     int32_t m_lButtonsWidth = 0;
+    // Where the buttons' area begins: no tab shows from there on.
+    int32_t m_lRowEnd = INT32_MAX;
     int32_t m_lScroll = 0;          // never negative
     HWND m_hLastActive = nullptr;
     // The row's and the window's width at the last KeepInView.
