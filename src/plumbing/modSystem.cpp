@@ -52,19 +52,33 @@ void CALLBACK TimerProc(HWND hWnd, UINT /*uMsg*/, UINT_PTR idEvent, DWORD /*dwTi
 
 long TimerCount() { return m_colTimers().Count(); }
 
-std::wstring GetWindowCaption(HWND hWnd) {
-    LRESULT n = DefWindowProcW(hWnd, WM_GETTEXTLENGTH, 0, 0);
-    bool bCut = n > 10;
-    if (bCut) n = 10;
+namespace {
+
+// The first n characters (at most) of the text the system stores for hWnd.
+std::wstring ReadStoredText(HWND hWnd, LRESULT n) {
     if (n <= 0) return std::wstring();
     std::wstring sText(static_cast<size_t>(n) + 1, L'\0');
     LRESULT nGot = DefWindowProcW(hWnd, WM_GETTEXT, static_cast<WPARAM>(n + 1),
                                   reinterpret_cast<LPARAM>(&sText[0]));
     if (nGot < 0) nGot = 0;
     sText.resize(static_cast<size_t>(nGot < n ? nGot : n));
+    return sText;
+}
+
+}  // namespace
+
+std::wstring GetWindowCaption(HWND hWnd) {
+    LRESULT n = DefWindowProcW(hWnd, WM_GETTEXTLENGTH, 0, 0);
+    bool bCut = n > 10;
+    if (bCut) n = 10;
+    std::wstring sText = ReadStoredText(hWnd, n);
     // Cut at whole characters: never keep the first half of a surrogate pair.
     if (bCut && !sText.empty() && IS_HIGH_SURROGATE(sText.back())) sText.pop_back();
     return sText;
+}
+
+std::wstring GetWholeWindowText(HWND hWnd) {
+    return ReadStoredText(hWnd, DefWindowProcW(hWnd, WM_GETTEXTLENGTH, 0, 0));
 }
 
 BOOL CALLBACK EnumChildProc(HWND hWnd, LPARAM lParam) {

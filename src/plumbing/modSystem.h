@@ -22,6 +22,8 @@ long TimerCount();  // number of registered timers (for tests)
 // At most the first 10 characters of the text that the system stores for a
 // window (its own window procedure is not asked).
 std::wstring GetWindowCaption(HWND hWnd);
+// The whole of that text.
+std::wstring GetWholeWindowText(HWND hWnd);
 
 }  // namespace modSystem
 

@@ -5,25 +5,9 @@
 #include "CBandReaders.h"
 #include "CMdiCommands.h"
 #include "ErrorReport.h"
+#include "modSystem.h"
 
 #include <wrl/client.h>
-
-namespace {
-
-// The whole text the system keeps for a window, read as the tab reads its
-// caption (the window's own procedure is not asked), but not cut.
-std::wstring WholeCaption(HWND hWnd) {
-    const LRESULT n = DefWindowProcW(hWnd, WM_GETTEXTLENGTH, 0, 0);
-    if (n <= 0) return std::wstring();
-    std::wstring sText(static_cast<size_t>(n) + 1, L'\0');
-    LRESULT nGot = DefWindowProcW(hWnd, WM_GETTEXT, static_cast<WPARAM>(n + 1),
-                                  reinterpret_cast<LPARAM>(&sText[0]));
-    if (nGot < 0) nGot = 0;
-    sText.resize(static_cast<size_t>(nGot < n ? nGot : n));
-    return sText;
-}
-
-}  // namespace
 
 CTabBand::CTabBand(IBandControl& oControl, CMdiCommands& oCommands, const HWND& hClient, const CTabList& oTabs,
                    const CBandLayout& oLayout, const CBandProperties& oProps,
@@ -74,7 +58,7 @@ HWND CTabBand::TabWindow(long lTab) {
 
 std::wstring CTabBand::TabCaption(long lTab) {
     const HWND h = TabWindow(lTab);
-    return h ? WholeCaption(h) : std::wstring();
+    return h ? modSystem::GetWholeWindowText(h) : std::wstring();
 }
 
 // The composition copies the row from its scroll offset into the band, as
