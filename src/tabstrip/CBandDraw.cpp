@@ -41,7 +41,7 @@ void CBandDraw::DrawPass(HWND hWnd, const CBandLook& oLook) {
 }
 
 CBandView CBandDraw::View(HWND hWnd, HWND hActive, const CBandLook& oLook) const {
-    return CBandView{hWnd,          m_oProps.m_lStripHeight,   m_oTabs,
+    return CBandView{hWnd,          m_oProps.StripHeight(),   m_oTabs,
                      hActive,       oLook,            m_oLayout,
                      m_oProps.m_oFont.Get(), m_oProps.m_bDrawIcons,     m_oProps.m_bShowFocusRect,
                      m_oBand.IsFrameActive(), m_oMouse.HotButton(), m_oMouse.PressedButton(),

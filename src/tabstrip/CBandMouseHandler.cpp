@@ -121,7 +121,7 @@ POINT CBandMouseHandler::CursorInStrip() const {
     POINT pt = CursorPos();
     ScreenToClient(m_hClient, &pt);
     pt.x += 2;
-    pt.y += m_oProps.m_lStripHeight;
+    pt.y += m_oProps.StripHeight();
     return pt;
 }
 
@@ -281,7 +281,7 @@ void CBandMouseHandler::OnClientMouseMove() {
         POINT q = p;
         ScreenToClient(m_hClient, &q);
         const int32_t x = q.x + m_oLayout.Scroll();
-        const int32_t y = q.y + m_oProps.m_lStripHeight;
+        const int32_t y = q.y + m_oProps.StripHeight();
         const RECT& rcFirst = m_oLayout.TabRect(1);
         if (y > rcFirst.top && y < rcFirst.bottom) {
             const long n = m_oTabs.Count();
@@ -422,7 +422,7 @@ bool CBandMouseHandler::DragAtRowEnd() {
     const int32_t x = pt.x - rcWindow.left, y = pt.y - rcWindow.top;
     const int32_t lWidth = rcWindow.right - rcWindow.left;
     int lDirection = 0;
-    if (y >= 0 && y < m_oProps.m_lStripHeight) {
+    if (y >= 0 && y < m_oProps.StripHeight()) {
         const POINT ptStrip = CursorInStrip();
         const RECT& rcLeft = m_oLayout.ScrollLeftRect();
         if (ptStrip.x >= rcLeft.left && ptStrip.x <= rcLeft.right && ptStrip.y >= rcLeft.top &&

@@ -94,7 +94,6 @@ CBandProperties::CBandProperties() {
     fd.sCharset = 0;
     OleCreateFontIndirect(&fd, IID_IFontDisp, reinterpret_cast<void**>(m_oOwnFont.GetAddressOf()));
 
-    m_lStripHeight = m_uScale.Scale(kStripHeight96);
     m_bDrawIcons = true;
 }
 
@@ -118,10 +117,7 @@ bool CBandProperties::SetFont(IFontDisp* oValue) {
     return true;
 }
 
-void CBandProperties::SetScale(const DpiScale& uScale) {
-    m_uScale = uScale;
-    m_lStripHeight = m_uScale.Scale(kStripHeight96);
-}
+int32_t CBandProperties::StripHeight() const { return m_uScale.Scale(kStripHeight96); }
 
 const render::CBandLook* CBandProperties::Look() const { return render::LookOfStyle(m_lStyle); }
 

@@ -30,8 +30,9 @@ struct CBandProperties {
     // not that of the stored one (another face replaces it; the same face
     // keeps the stored object).
     bool SetFont(IFontDisp* oValue);
-    // Another scale, with the band's height at it.
-    void SetScale(const DpiScale& uScale);
+    void SetScale(const DpiScale& uScale) { m_uScale = uScale; }
+    // The band's height at its scale.
+    int32_t StripHeight() const;
 
     // The look of m_lStyle; none for a style that paints nothing.
     const render::CBandLook* Look() const;
@@ -45,7 +46,6 @@ struct CBandProperties {
     int32_t m_lStyle = 0;
     bool m_bShowFocusRect = false;
     bool m_bDrawIcons = false;
-    // The scale the band is drawn at, and the band's height at it.
+    // The scale the band is drawn at.
     DpiScale m_uScale = SystemScale();
-    int32_t m_lStripHeight = 0;
 };

@@ -45,7 +45,7 @@ HWND CTabBand::BandWindow() { return m_hClient; }
 RECT CTabBand::BandRect() {
     RECT rc = {};
     GetWindowRect(m_hClient, &rc);
-    rc.bottom = rc.top + m_oProps.m_lStripHeight;
+    rc.bottom = rc.top + m_oProps.StripHeight();
     return rc;
 }
 
@@ -69,7 +69,7 @@ RECT CTabBand::RowArea(const RECT& rcWindow) {
     if (!pLook || lWidth <= 0) return RECT{};
     const render::CBandLook::CNumbers n = pLook->Numbers(m_oProps.m_uScale);
     return RECT{n.lRowInset, n.lRowInset, n.lRowInset + lWidth,
-                n.lRowInset + m_oProps.m_lStripHeight - n.lRowLess};
+                n.lRowInset + m_oProps.StripHeight() - n.lRowLess};
 }
 
 bool CTabBand::ScreenTabRect(long lTab, RECT& rc) {

@@ -74,7 +74,7 @@ HRESULT STDMETHODCALLTYPE zrMDITabs::Before(VARIANT_BOOL* bHandled, int32_t* lRe
                 m_oDraw.Redraw(m_hMDIClient);
                 break;
             case WM_NCCALCSIZE:
-                if (FitClientBelowBand(*wParam, *lParam, m_oProps.m_lStripHeight)) {
+                if (FitClientBelowBand(*wParam, *lParam, m_oProps.StripHeight())) {
                     *bHandled = VARIANT_TRUE;
                     *lReturn = WVR_VALIDRECTS;
                 }

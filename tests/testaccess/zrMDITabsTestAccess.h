@@ -18,7 +18,7 @@ struct zrMDITabsTestAccess {
 
     // --- windows, surfaces, subclassers, timer ---
     static HWND hMDIClient(T& o) { return o.m_hMDIClient; }
-    static int32_t StripHeight(T& o) { return o.m_oProps.m_lStripHeight; }
+    static int32_t StripHeight(T& o) { return o.m_oProps.StripHeight(); }
     static bool FrameActive(T& o) { return o.m_oBand.FrameActive(); }
     // The band as its readers see it.
     static ITabBand& Band(T& o) { return o.m_oBand; }
