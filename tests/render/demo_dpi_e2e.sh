@@ -16,11 +16,12 @@ dpi="$2"
 
 # The band's numbers at 96 dpi through the scaling rule (n * dpi / 96, halves
 # away from zero) and the line width (2 from 192 dpi), worked out by hand:
-# band height 25, tab top 3 and bottom 2 above the band's end, the close
-# button 17 in from the right edge, 5 down, 14 x 15, the button area 47 wide.
+# band height 25, tab top 3 and bottom 2 above the band's end (the frame's
+# two rows, not scaled), the close button 17 in from the right edge, 5 down,
+# 14 x 15, the button area 47 wide.
 case "$dpi" in
-    144) S=38 LINE=1 T=5 B=35 CLOSE_IN=26 CLOSE_TOP=8 CLOSE_W=21 CLOSE_H=23 AREA=71 ;;
-    192) S=50 LINE=2 T=6 B=46 CLOSE_IN=34 CLOSE_TOP=10 CLOSE_W=28 CLOSE_H=30 AREA=94 ;;
+    144) S=38 LINE=1 T=5 B=36 CLOSE_IN=26 CLOSE_TOP=8 CLOSE_W=21 CLOSE_H=23 AREA=71 ;;
+    192) S=50 LINE=2 T=6 B=48 CLOSE_IN=34 CLOSE_TOP=10 CLOSE_W=28 CLOSE_H=30 AREA=94 ;;
     *) echo "FAIL: no numbers for $dpi dpi"; exit 1 ;;
 esac
 ROW_INSET=2  # the tab row shows 2 pixels into the window
