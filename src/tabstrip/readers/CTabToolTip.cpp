@@ -73,14 +73,31 @@ void CTabToolTip::Pressed() {
     m_bShownLeft = false;
 }
 
+// Only the band changed: the item is found again where the last look left
+// the pointer (the pointer's moves over the band and the polling timer
+// read it; reading it at every draw cost more than the draw's other work
+// after the band is drawn). The tip shows only on a look that read it.
 void CTabToolTip::BandDrawn() {
-    if (m_bShown || m_item.lButton != 0 || m_item.hTab) Poll();
+    if (!m_bShown && m_item.lButton == 0 && !m_item.hTab) return;
+    BandItem item;
+    const RECT rcBand = m_oBand.BandRect();
+    if (m_bOverBand && PtInRect(&rcBand, m_ptLook)) item = BandItemAt(m_oBand, m_ptLook);
+    Follow(m_ptLook, item, false);
 }
 
 void CTabToolTip::Poll() {
     POINT pt = {};
     GetCursorPos(&pt);
-    const BandItem item = ItemUnderPointer(pt);
+    const HWND hBand = m_oBand.BandWindow();
+    m_ptLook = pt;
+    m_bOverBand = hBand && WindowFromPoint(pt) == hBand;
+    BandItem item;
+    const RECT rcBand = m_oBand.BandRect();
+    if (m_bOverBand && PtInRect(&rcBand, pt)) item = BandItemAt(m_oBand, pt);
+    Follow(pt, item, true);
+}
+
+void CTabToolTip::Follow(POINT pt, const BandItem& item, bool bMayShow) {
     const DWORD dwNow = GetTickCount();
     if (item != m_item) {
         // Once a tip has shown, an item reached soon after it was left
@@ -128,7 +145,7 @@ void CTabToolTip::Poll() {
         m_dwRestSince = dwNow;
         return;
     }
-    if (dwNow - m_dwRestSince >= (m_bReshow ? ReshowTime() : HoverTime())) Show();
+    if (bMayShow && dwNow - m_dwRestSince >= (m_bReshow ? ReshowTime() : HoverTime())) Show();
 }
 
 DWORD CTabToolTip::HoverTime() { return SystemValue(SPI_GETMOUSEHOVERTIME, 400); }
@@ -136,14 +153,6 @@ DWORD CTabToolTip::HoverTime() { return SystemValue(SPI_GETMOUSEHOVERTIME, 400);
 DWORD CTabToolTip::ReshowTime() {
     const LRESULT l = m_hWnd ? SendMessageW(m_hWnd, TTM_GETDELAYTIME, TTDT_RESHOW, 0) : 0;
     return l > 0 ? static_cast<DWORD>(l) : HoverTime();
-}
-
-BandItem CTabToolTip::ItemUnderPointer(POINT pt) {
-    const HWND hBand = m_oBand.BandWindow();
-    if (!hBand || WindowFromPoint(pt) != hBand) return BandItem();
-    const RECT rcBand = m_oBand.BandRect();
-    if (!PtInRect(&rcBand, pt)) return BandItem();
-    return BandItemAt(m_oBand, pt);
 }
 
 std::wstring CTabToolTip::TextOf(const BandItem& item) {

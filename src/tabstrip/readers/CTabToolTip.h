@@ -38,12 +38,14 @@ private:
     // Looks at the pointer: starts or restarts the wait on a new item,
     // shows the tip once the wait is over, hides it when its item is left.
     void Poll();
+    // What a look does once it knows the item under the pointer at pt;
+    // bMayShow false for a look that did not read the pointer.
+    void Follow(POINT pt, const BandItem& item, bool bMayShow);
     void Show();
     void Hide();
     // The tip's text for an item: the whole caption of a tab, the name of an
     // enabled button; empty for none.
     std::wstring TextOf(const BandItem& item);
-    BandItem ItemUnderPointer(POINT pt);
     void SetText(const std::wstring& sText);
     // Moves the shown tip just below the band at the item's left edge,
     // inside the screen.
@@ -61,6 +63,8 @@ private:
     HWND m_hWnd = nullptr;
     std::shared_ptr<CTimer> m_oTimer;  // polls the pointer while an item is under it
 
+    POINT m_ptLook = {};      // the pointer at the last look that read it ...
+    bool m_bOverBand = false; // ... and whether the band's window lay under it
     BandItem m_item;          // the item under the pointer at the last look
     DWORD m_dwRestSince = 0;  // when the pointer came to rest on it
     POINT m_ptRest = {};      // where it came to rest
