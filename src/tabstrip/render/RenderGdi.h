@@ -97,17 +97,18 @@ inline int32_t RowLineTop(int32_t S, int32_t lLine) { return S - kFrameRows - lL
 // place them as at 96 dpi, one line width where that drawing steps one
 // pixel: each line is lWidth one-pixel lines side by side, the copies moved
 // down from a mostly level line and right from a mostly upright one, so
-// that at width 1 it is the one line it was. The one-pixel pen of the last
-// colour stays selected until another colour is asked for (lines of one
-// colour follow each other in the looks); the surface's pen is selected
-// back and the pen deleted on exit.
+// that at width 1 it is the one line it was. Lines and dots of one colour
+// are kept and drawn together, with the surface's DC pen, when another
+// colour or another kind of drawing follows, or when the object goes (the
+// looks draw runs of one colour, and a call into GDI costs more than the
+// pixels of a line): nothing else may draw on the surface while it holds
+// lines. The surface's pen is selected back at the end.
 class CWideLines {
 public:
     CWideLines(CMemoryDC& dc, int32_t lWidth) : m_dc(dc), m_lWidth(lWidth < 1 ? 1 : lWidth) {}
     ~CWideLines() {
-        if (!m_hPen) return;
-        SelectObject(m_dc.hDc(), m_hPrevious);
-        DeleteObject(m_hPen);
+        Flush();
+        if (m_hPrevious) SelectObject(m_dc.hDc(), m_hPrevious);
     }
     CWideLines(const CWideLines&) = delete;
     CWideLines& operator=(const CWideLines&) = delete;
@@ -117,32 +118,35 @@ public:
     // From (x1, y1) up to (x2, y2), as CMemoryDC::DrawLine draws it (an
     // OLE colour).
     void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t lColor) {
-        if (!m_dc.IsCreated() || !UsePen(lColor)) return;
+        if (!m_dc.IsCreated()) return;
+        Use(static_cast<COLORREF>(CMemoryDC::TranslateColor(lColor)));
         const bool bLevel = (x2 > x1 ? x2 - x1 : x1 - x2) >= (y2 > y1 ? y2 - y1 : y1 - y2);
-        const HDC hDC = m_dc.hDc();
         for (int32_t k = 0; k < m_lWidth; ++k) {
             const int32_t dx = bLevel ? 0 : k, dy = bLevel ? k : 0;
-            MoveToEx(hDC, x1 + dx, y1 + dy, nullptr);
-            LineTo(hDC, x2 + dx, y2 + dy);
+            Add(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
         }
     }
 
     // The square of one pixel at 96 dpi at (x, y), its top-left corner;
-    // lRGB as SetPixel takes it.
+    // lRGB as SetPixel takes it. Each row of it is a line one square wide,
+    // which leaves the pixels SetPixel would.
     void Dot(int32_t x, int32_t y, int32_t lRGB) {
-        for (int32_t dy = 0; dy < m_lWidth; ++dy)
-            for (int32_t dx = 0; dx < m_lWidth; ++dx) m_dc.SetPixel(x + dx, y + dy, lRGB);
+        if (!m_dc.IsCreated()) return;
+        Use(static_cast<COLORREF>(lRGB));
+        for (int32_t dy = 0; dy < m_lWidth; ++dy) Add(x, y + dy, x + m_lWidth, y + dy);
     }
 
     // Draw3DRect's edges, each a line wide, inside the rectangle.
     void Edges3D(int32_t lLeft, int32_t lTop, int32_t lRight, int32_t lBottom,
                  int32_t lTopLeft, int32_t lBottomRight) {
+        Flush();
         for (int32_t k = 0; k < m_lWidth; ++k)
             m_dc.Draw3DRect(lLeft + k, lTop + k, lRight - k, lBottom - k, lTopLeft, lBottomRight);
     }
 
     // The dotted focus rectangle, a line wide, inside rc.
     void FocusRect(const RECT& rc) {
+        Flush();
         for (int32_t k = 0; k < m_lWidth; ++k) {
             const RECT r = {rc.left + k, rc.top + k, rc.right - k, rc.bottom - k};
             DrawFocusRect(m_dc.hDc(), &r);
@@ -150,27 +154,40 @@ public:
     }
 
 private:
-    // The pen of colour lColor selected; false when none could be made.
-    bool UsePen(int32_t lColor) {
-        const COLORREF clr = static_cast<COLORREF>(CMemoryDC::TranslateColor(lColor));
-        if (m_hPen && clr == m_clrPen) return true;
-        const HPEN hPen = CreatePen(PS_SOLID, 1, clr);
-        if (!hPen) return false;
-        const HGDIOBJ hOld = SelectObject(m_dc.hDc(), hPen);
-        if (m_hPen)
-            DeleteObject(m_hPen);
-        else
-            m_hPrevious = hOld;
-        m_hPen = hPen;
-        m_clrPen = clr;
-        return true;
+    static const int kMaxLines = 32;
+
+    // What is kept is drawn first when the colour changes.
+    void Use(COLORREF clr) {
+        if (m_nLines > 0 && clr != m_clr) Flush();
+        m_clr = clr;
+    }
+
+    void Add(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        if (m_nLines == kMaxLines) Flush();
+        m_ptEnds[2 * m_nLines] = POINT{x1, y1};
+        m_ptEnds[2 * m_nLines + 1] = POINT{x2, y2};
+        m_nPoints[m_nLines] = 2;
+        ++m_nLines;
+    }
+
+    // Each kept line as LineTo draws it from its first point: the last
+    // point left out.
+    void Flush() {
+        if (m_nLines == 0) return;
+        const HDC hDC = m_dc.hDc();
+        if (!m_hPrevious) m_hPrevious = SelectObject(hDC, GetStockObject(DC_PEN));
+        SetDCPenColor(hDC, m_clr);
+        PolyPolyline(hDC, m_ptEnds, m_nPoints, static_cast<DWORD>(m_nLines));
+        m_nLines = 0;
     }
 
     CMemoryDC& m_dc;
     int32_t m_lWidth;
-    HPEN m_hPen = nullptr;
     HGDIOBJ m_hPrevious = nullptr;
-    COLORREF m_clrPen = 0;
+    COLORREF m_clr = 0;
+    int m_nLines = 0;
+    POINT m_ptEnds[2 * kMaxLines];
+    DWORD m_nPoints[kMaxLines];
 };
 
 // Sets a font object's Bold setting, only when it differs.
