@@ -68,6 +68,13 @@ public:
     // file that sees it; callers write DrawText all the same.)
     void DrawText(const std::wstring& sText, int32_t& lLeft, int32_t& lTop, int32_t& lRight,
                   int32_t& lBottom, int32_t lFlags = 0);
+    // What DrawText with DT_CENTER draws of sText in the rectangle, for a
+    // caller that knows the text's width in the surface's font (TextWidth):
+    // a text of one line with no prefix character, in a font read left to
+    // right, is drawn at once, without DrawText measuring it again; any
+    // other text goes to DrawText. The surface's text alignment is the
+    // default one (top left).
+    void DrawCentredText(const std::wstring& sText, int32_t lTextWidth, const RECT& rc);
     int32_t TextWidth(const std::wstring& sText);
     int32_t TextHeight(const std::wstring& sText);
     int32_t ForeColor();                 // the text colour (COLORREF)

@@ -8,6 +8,7 @@
 
 #include <oleauto.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -108,6 +109,23 @@ void CMemoryDC::DrawText(const std::wstring& sText, int32_t& lLeft, int32_t& lTo
         lTop = rc.top;
         lRight = rc.right;
         lBottom = rc.bottom;
+    });
+}
+
+// DrawText places a line at (left + right - width) / 2 and the rectangle's
+// top, clipped to the rectangle. A '&' (a prefix), a control character (a
+// line break, a tab) or a right-to-left font make it do more than that.
+void CMemoryDC::DrawCentredText(const std::wstring& sText, int32_t lTextWidth, const RECT& rc) {
+    const bool bPlain = std::none_of(sText.begin(), sText.end(),
+                                     [](wchar_t c) { return c == L'&' || c < L' '; });
+    if (!bPlain || !pIsUnicodePlatform() || !IsCreated() || ReadingOrderFlag(m_hDC) != 0) {
+        int32_t lLeft = rc.left, lTop = rc.top, lRight = rc.right, lBottom = rc.bottom;
+        DrawText(sText, lLeft, lTop, lRight, lBottom, DT_CENTER);
+        return;
+    }
+    GuardOperation(L"DrawText", [&] {
+        ::ExtTextOutW(m_hDC, (rc.left + rc.right - lTextWidth) / 2, rc.top, ETO_CLIPPED, &rc,
+                      sText.c_str(), static_cast<UINT>(TextLength(sText.size())), nullptr);
     });
 }
 

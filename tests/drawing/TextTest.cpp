@@ -174,6 +174,59 @@ TEST_F(TextTest, DrawTextKeepsLatinTextInItsReadingOrder) {
     EXPECT_EQ(0, differ);
 }
 
+// DrawCentredText leaves the pixels DrawText with DT_CENTER leaves, for
+// texts it draws itself (one line, no prefix, a font read left to right)
+// and for those it hands to DrawText: drawn over a gradient, so that a text
+// placed a pixel off or blended differently shows.
+TEST_F(TextTest, DrawCentredTextLeavesWhatDrawTextLeaves) {
+    struct Row {
+        const char* sName;
+        const wchar_t* sText;
+        int16_t nWeight;
+        int16_t nCharset;
+        RECT rc;
+    };
+    const Row rows[] = {
+        {"Latin", L"Customers 12", 400, 0, {10, 4, 150, 30}},
+        {"Latin, one more pixel of room", L"Customers 12", 400, 0, {10, 4, 151, 30}},
+        {"Chinese", L"\x5BA2\x6237\x8D44\x6599 - \x8BE6\x7EC6\x4FE1\x606F 1", 400, 0, {3, 6, 197, 34}},
+        {"Chinese, bold", L"\x9500\x552E\x673A\x4F1A\x5217\x8868 2", 700, 0, {20, 2, 181, 25}},
+        {"wider than its place: clipped", L"Dashboard - Sales 5", 400, 0, {60, 8, 90, 20}},
+        {"a prefix", L"Sales && &Marketing", 400, 0, {0, 4, 200, 30}},
+        {"a line break", L"two\nlines", 400, 0, {0, 0, 200, 40}},
+        {"a tab", L"left\tright", 400, 0, {0, 4, 200, 30}},
+        {"Hebrew font", L"Loading...", 400, HEBREW_CHARSET, {0, 4, 200, 30}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sName);
+        ComPtr<IFontDisp> font = MakeFont({L"Tahoma", 82500, row.nWeight, false, false, false, row.nCharset});
+        ASSERT_TRUE(font);
+        CMemoryDC ref;
+        ref.Width(200);
+        ref.Height(40);
+        for (CMemoryDC* p : {&dc, &ref}) {
+            p->Font(font.Get());
+            p->DrawGradient(0, 0, 200, 40, RGB(255, 255, 255), RGB(120, 140, 200), 1);
+            p->ForeColor(RGB(20, 20, 20));
+        }
+        const std::wstring sText = row.sText;
+        dc.DrawCentredText(sText, dc.TextWidth(sText), row.rc);
+        int32_t l = row.rc.left, t = row.rc.top, r = row.rc.right, b = row.rc.bottom;
+        ref.DrawText(sText, l, t, r, b, DT_CENTER);
+
+        int differ = 0, ink = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const COLORREF c = ::GetPixel(ref.hDc(), x, y);
+                ink += c != ::GetPixel(ref.hDc(), 199, y);  // no text reaches the last column
+                differ += c != ::GetPixel(dc.hDc(), x, y);
+            }
+        }
+        EXPECT_GT(ink, 20) << "DrawText drew no text to compare with";
+        EXPECT_EQ(0, differ);
+    }
+}
+
 // DT_MODIFYSTRING lets DrawText write the shortened text into its argument;
 // the caller's text stays as it was.
 TEST_F(TextTest, DrawTextNeverWritesIntoTheCallersText) {

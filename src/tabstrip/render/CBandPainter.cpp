@@ -127,8 +127,10 @@ void CBandPainter::Finish(CPass& p, const CBandView& v) {
     SizeTabSurface(p);
     oLook.DrawRowBackground(p.m_p);
     // 10. The visible tabs, in tab order, each with its caption and icon;
-    // the active one widened as the look draws it.
+    // the active one widened as the look draws it. The surface is given the
+    // tab font when the weight changes: nothing else gives it a font here.
     const long lTabs = v.oTabs.Count();
+    int lGiven = -1;
     for (long i = 1; i <= lTabs; ++i) {
         if (!IsTabVisible(p, i)) continue;
         const bool bActive = v.oTabs.Window(i) == p.m_p.hActive;
@@ -138,7 +140,10 @@ void CBandPainter::Finish(CPass& p, const CBandView& v) {
             r.right += n.lActiveWiden;
         }
         oLook.DrawTab(p.m_p, i, bActive);
-        SetTabFont(v.pFont, bActive);
+        if (lGiven != static_cast<int>(bActive)) {
+            SetTabFont(v.pFont, bActive);
+            lGiven = bActive;
+        }
         DrawCaptionAndIcon(p, v, i);
     }
     // 11. The buttons: their area, the lit one, the glyphs.
@@ -329,14 +334,26 @@ int32_t CBandPainter::CaptionWidth(HWND hTab, const std::wstring& sCaption) {
     return lWidth;
 }
 
-int32_t CBandPainter::CaptionHeight(HWND hTab, const std::wstring& sCaption) {
+// Its width as the layout measured it, and its height, in the font the
+// surface holds; each measured only when not kept for that font.
+SIZE CBandPainter::CaptionExtent(HWND hTab, const std::wstring& sCaption) {
     LOGFONTA lf;
     const bool bKnown = m_oTabFonts.Holds(*m_oTabDC, lf);
-    int32_t lHeight = 0;
-    if (bKnown && m_oCaptionWidths.FindHeight(hTab, sCaption, lf, lHeight)) return lHeight;
-    lHeight = m_oTabDC->TextHeight(sCaption);
-    if (bKnown) m_oCaptionWidths.StoreHeight(hTab, sCaption, lf, lHeight);
-    return lHeight;
+    SIZE extent = {0, 0};
+    int32_t l = 0;
+    if (bKnown && m_oCaptionWidths.FindWidth(hTab, sCaption, lf, l)) {
+        extent.cx = l;
+    } else {
+        extent.cx = m_oTabDC->TextWidth(sCaption);
+        if (bKnown) m_oCaptionWidths.StoreWidth(hTab, sCaption, lf, extent.cx);
+    }
+    if (bKnown && m_oCaptionWidths.FindHeight(hTab, sCaption, lf, l)) {
+        extent.cy = l;
+    } else {
+        extent.cy = m_oTabDC->TextHeight(sCaption);
+        if (bKnown) m_oCaptionWidths.StoreHeight(hTab, sCaption, lf, extent.cy);
+    }
+    return extent;
 }
 
 // The caption the layout read, unless a handler of the pass's event has
@@ -348,13 +365,11 @@ void CBandPainter::DrawCaptionAndIcon(const CPass& p, const CBandView& v, long l
     const size_t k = static_cast<size_t>(lTab - 1);
     const bool bRead = k < p.m_sCaptions.size() && p.m_sCaptions[k].first == hTab;
     const std::wstring sCaption = bRead ? p.m_sCaptions[k].second : modSystem::GetWindowCaption(hTab);
-    const int32_t th = CaptionHeight(hTab, sCaption);
-    int32_t lTop = static_cast<int32_t>(
-        std::nearbyint((r.bottom - r.top) / 2.0 - th / 2.0 + r.top));
-    int32_t lLeft = v.bDrawIcons ? r.left + N.lIconRoom : r.left;
-    int32_t lRight = r.right;
-    int32_t lBottom = r.bottom;
-    m_oTabDC->DrawText(sCaption, lLeft, lTop, lRight, lBottom, DT_CENTER);
+    const SIZE extent = CaptionExtent(hTab, sCaption);
+    const int32_t lTop = static_cast<int32_t>(
+        std::nearbyint((r.bottom - r.top) / 2.0 - extent.cy / 2.0 + r.top));
+    const int32_t lLeft = v.bDrawIcons ? r.left + N.lIconRoom : r.left;
+    m_oTabDC->DrawCentredText(sCaption, extent.cx, RECT{lLeft, lTop, r.right, r.bottom});
     if (!v.bDrawIcons) return;
     Microsoft::WRL::ComPtr<IPictureDisp> oIcon = TabIcon(hTab);
     if (oIcon) m_oTabIcons.Draw(*m_oTabDC, oIcon.Get(), r.left + N.lIconLeft, r.top + N.lIconTop);

@@ -157,7 +157,7 @@ private:
     bool IsTabVisible(const CPass& p, long lTab) const;
     void SetTabFont(IFontDisp* pFont, bool bBold);
     int32_t CaptionWidth(HWND hTab, const std::wstring& sCaption);
-    int32_t CaptionHeight(HWND hTab, const std::wstring& sCaption);
+    SIZE CaptionExtent(HWND hTab, const std::wstring& sCaption);
     void DrawCaptionAndIcon(const CPass& p, const CBandView& v, long lTab);
     void SetGlyphFont(const DpiScale& u);
     void DrawButtonGlyph(const CPass& p, int32_t lButton, int32_t lPressedButton);
