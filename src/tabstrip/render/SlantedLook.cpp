@@ -54,20 +54,25 @@ void DrawSlantedBorder(HDC hDC, const RECT& rc, int32_t S, int32_t lMiddle) {
 }
 
 // The line under the row is a line wide; the frame's rows under it and its
-// columns stay one pixel wide.
+// columns stay one pixel wide. No two of the lines and dots below share a
+// pixel unless they share its colour, so they are drawn by colour.
 void DrawSlantedBand(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lLineWidth, int32_t lMiddle,
                      const SlantedFace& face, bool bLeftLine) {
     const int32_t W = rc.right, H = rc.bottom, lLine = RowLineTop(S, lLineWidth);
     PaintFace(dc, 0, 0, W, lLine, face);
-    CWideLines(dc, lLineWidth).Line(0, lLine, W - 1, lLine, kBtnShadow);
-    dc.DrawLine(1, S - 2, W - 1, S - 2, lMiddle);
-    dc.DrawLine(2, S - 1, W - 2, S - 1, kBtnShadow);
-    for (int32_t k = 0; k < lLineWidth; ++k) dc.SetPixel(W - 1, lLine + k, ToRGB(kBtnShadow));
-    dc.DrawLine(0, S - 2, 0, S, kBtnShadow);
-    dc.SetPixel(1, S - 1, ToRGB(lMiddle));
-    dc.DrawLine(W - 1, S - 2, W - 1, S, kBtnShadow);
-    dc.SetPixel(W - 2, S - 1, ToRGB(lMiddle));
-    if (bLeftLine) dc.DrawLine(0, 0, 0, H, kBtnShadow);
+    {
+        CWideLines ln(dc, lLineWidth);
+        ln.Line(0, lLine, W - 1, lLine, kBtnShadow);
+    }
+    CWideLines px(dc, 1);
+    px.Line(W - 1, lLine, W - 1, lLine + lLineWidth, kBtnShadow);
+    px.Line(2, S - 1, W - 2, S - 1, kBtnShadow);
+    px.Line(0, S - 2, 0, S, kBtnShadow);
+    px.Line(W - 1, S - 2, W - 1, S, kBtnShadow);
+    if (bLeftLine) px.Line(0, 0, 0, H, kBtnShadow);
+    px.Line(1, S - 2, W - 1, S - 2, lMiddle);
+    px.Dot(1, S - 1, ToRGB(lMiddle));
+    px.Dot(W - 2, S - 1, ToRGB(lMiddle));
 }
 
 void DrawSlantedEmptyBand(CMemoryDC& oMemDC, CMemoryDC& oTabDC, const RECT& rc, int32_t S) {
@@ -86,13 +91,14 @@ void DrawSlantedEmptyBand(CMemoryDC& oMemDC, CMemoryDC& oTabDC, const RECT& rc, 
 void DrawSlantedRowBackground(CMemoryDC& oTabDC, int32_t S, int32_t lLineWidth, int32_t lMiddle,
                               const SlantedFace& face) {
     // The surface only grows: its whole width is painted, so nothing of an
-    // earlier, wider row is left beyond the last tab.
+    // earlier, wider row is left beyond the last tab. The face and the lines
+    // under it cover every row of the surface (it is S high).
     const int32_t Wt = oTabDC.Width(), lLine = RowLineTop(S, lLineWidth);
-    oTabDC.Cls(kBtnFace);
     PaintFace(oTabDC, 0, 0, Wt, lLine, face);
     CWideLines(oTabDC, lLineWidth).Line(0, lLine, Wt, lLine, kBtnShadow);
-    oTabDC.DrawLine(0, S - 2, Wt, S - 2, lMiddle);
-    oTabDC.DrawLine(0, S - 1, Wt, S - 1, kBtnShadow);
+    CWideLines px(oTabDC, 1);
+    px.Line(0, S - 2, Wt, S - 2, lMiddle);
+    px.Line(0, S - 1, Wt, S - 1, kBtnShadow);
 }
 
 // The shapes as drawn at 96 dpi, scaled: the slant runs from 15 columns left
