@@ -270,12 +270,10 @@ void CBandPainter::LayoutTabs(CPass& p, const CBandView& v) {
     }
     long lActive = 0;
     int32_t x = N.lFirstLeft;
-    // The bold setting goes to the font object for every tab; the surface is
-    // given the font again only when that setting changes, since tabs of the
-    // same weight would get the same GDI font.
+    // The surface is given the font (and the font object its bold setting)
+    // only when the weight changes, since tabs of the same weight would get
+    // the same GDI font.
     int lGiven = -1;
-    Microsoft::WRL::ComPtr<IFont> pFont;
-    if (v.pFont) v.pFont->QueryInterface(IID_IFont, reinterpret_cast<void**>(pFont.GetAddressOf()));
     p.m_sCaptions.clear();
     p.m_sCaptions.reserve(static_cast<size_t>(n));
     for (long i = 1; i <= n; ++i) {
@@ -284,9 +282,8 @@ void CBandPainter::LayoutTabs(CPass& p, const CBandView& v) {
         const std::wstring& sCaption = p.m_sCaptions.back().second;
         const bool bActive = (hTab == p.m_p.hActive);
         if (bActive) lActive = i;
-        if (pFont) SetBold(pFont.Get(), bActive);
-        if (v.pFont && lGiven != static_cast<int>(bActive)) {
-            m_oTabFonts.GiveFont(*m_oTabDC, v.pFont);
+        if (lGiven != static_cast<int>(bActive)) {
+            SetTabFont(v.pFont, bActive);
             lGiven = bActive;
         }
         RECT& r = p.m_oLayout.TabRectToSet(i);
@@ -314,19 +311,23 @@ bool CBandPainter::IsTabVisible(const CPass& p, long lTab) const {
     return IntersectRect(&rcShown, &r, &p.m_p.rc) != FALSE;
 }
 
+// The font the surface then holds is noted for the captions' measures:
+// within a pass nothing else gives the row surface a font.
 void CBandPainter::SetTabFont(IFontDisp* pFontDisp, bool bBold) {
-    if (!pFontDisp) return;
-    Microsoft::WRL::ComPtr<IFont> pFont;
-    if (SUCCEEDED(pFontDisp->QueryInterface(IID_IFont, reinterpret_cast<void**>(pFont.GetAddressOf()))))
-        SetBold(pFont.Get(), bBold);
-    m_oTabFonts.GiveFont(*m_oTabDC, pFontDisp);
+    if (pFontDisp) {
+        Microsoft::WRL::ComPtr<IFont> pFont;
+        if (SUCCEEDED(pFontDisp->QueryInterface(IID_IFont, reinterpret_cast<void**>(pFont.GetAddressOf()))))
+            SetBold(pFont.Get(), bBold);
+        m_oTabFonts.GiveFont(*m_oTabDC, pFontDisp);
+    }
+    m_bTabFontKnown = m_oTabFonts.Holds(*m_oTabDC, m_lfTabFont);
 }
 
 // A caption is measured again only when it or the font it is measured in
 // changed since it was measured for that tab.
 int32_t CBandPainter::CaptionWidth(HWND hTab, const std::wstring& sCaption) {
-    LOGFONTA lf;
-    const bool bKnown = m_oTabFonts.Holds(*m_oTabDC, lf);
+    const LOGFONTA& lf = m_lfTabFont;
+    const bool bKnown = m_bTabFontKnown;
     int32_t lWidth = 0;
     if (bKnown && m_oCaptionWidths.FindWidth(hTab, sCaption, lf, lWidth)) return lWidth;
     lWidth = m_oTabDC->TextWidth(sCaption);
@@ -335,10 +336,10 @@ int32_t CBandPainter::CaptionWidth(HWND hTab, const std::wstring& sCaption) {
 }
 
 // Its width as the layout measured it, and its height, in the font the
-// surface holds; each measured only when not kept for that font.
+// surface was given; each measured only when not kept for that font.
 SIZE CBandPainter::CaptionExtent(HWND hTab, const std::wstring& sCaption) {
-    LOGFONTA lf;
-    const bool bKnown = m_oTabFonts.Holds(*m_oTabDC, lf);
+    const LOGFONTA& lf = m_lfTabFont;
+    const bool bKnown = m_bTabFontKnown;
     SIZE extent = {0, 0};
     int32_t l = 0;
     if (bKnown && m_oCaptionWidths.FindWidth(hTab, sCaption, lf, l)) {
@@ -483,6 +484,7 @@ void CBandPainter::ReleaseCaches() {
     m_oTabIcons.Clear();
     m_oCaptionWidths.Clear();
     m_oTabFonts.Clear();
+    m_bTabFontKnown = false;
     m_oGlyphFonts.Clear();
     m_oGlyphFont.Reset();
 }

@@ -169,6 +169,8 @@ private:
     CFontCache m_oTabFonts;          // the captions' fonts, on m_oTabDC
     CFontCache m_oGlyphFonts;        // the buttons' symbol font, on m_oMemDC
     CCaptionWidthCache m_oCaptionWidths;
+    bool m_bTabFontKnown = false;  // m_oTabFonts holds the row surface's font ...
+    LOGFONTA m_lfTabFont = {};     // ... made from this, since the last SetTabFont
     Microsoft::WRL::ComPtr<IFontDisp> m_oGlyphFont;  // "Marlett", 7 points at the scale
     int m_lGlyphDpi = 0;                             // the scale's DPI it was made for
     std::unique_ptr<CMemoryDC> m_oMemDC;
