@@ -79,25 +79,25 @@ void CTabToolTip::Pressed() {
 // after the band is drawn). The tip shows only on a look that read it.
 void CTabToolTip::BandDrawn() {
     if (!m_bShown && m_item.lButton == 0 && !m_item.hTab) return;
-    BandItem item;
-    const RECT rcBand = m_oBand.BandRect();
-    if (m_bOverBand && PtInRect(&rcBand, m_ptLook)) item = BandItemAt(m_oBand, m_ptLook);
-    Follow(m_ptLook, item, false);
+    Follow(ItemAtLook(), false);
 }
 
 void CTabToolTip::Poll() {
-    POINT pt = {};
-    GetCursorPos(&pt);
+    m_ptLook = POINT{};
+    GetCursorPos(&m_ptLook);
     const HWND hBand = m_oBand.BandWindow();
-    m_ptLook = pt;
-    m_bOverBand = hBand && WindowFromPoint(pt) == hBand;
-    BandItem item;
-    const RECT rcBand = m_oBand.BandRect();
-    if (m_bOverBand && PtInRect(&rcBand, pt)) item = BandItemAt(m_oBand, pt);
-    Follow(pt, item, true);
+    m_bOverBand = hBand && WindowFromPoint(m_ptLook) == hBand;
+    Follow(ItemAtLook(), true);
 }
 
-void CTabToolTip::Follow(POINT pt, const BandItem& item, bool bMayShow) {
+BandItem CTabToolTip::ItemAtLook() {
+    if (!m_bOverBand) return BandItem();
+    const RECT rcBand = m_oBand.BandRect();
+    return PtInRect(&rcBand, m_ptLook) ? BandItemAt(m_oBand, m_ptLook) : BandItem();
+}
+
+void CTabToolTip::Follow(const BandItem& item, bool bMayShow) {
+    const POINT pt = m_ptLook;
     const DWORD dwNow = GetTickCount();
     if (item != m_item) {
         // Once a tip has shown, an item reached soon after it was left

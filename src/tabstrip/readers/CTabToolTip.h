@@ -38,9 +38,12 @@ private:
     // Looks at the pointer: starts or restarts the wait on a new item,
     // shows the tip once the wait is over, hides it when its item is left.
     void Poll();
-    // What a look does once it knows the item under the pointer at pt;
-    // bMayShow false for a look that did not read the pointer.
-    void Follow(POINT pt, const BandItem& item, bool bMayShow);
+    // What a look does once it knows the item under the pointer at
+    // m_ptLook; bMayShow false for a look that did not read the pointer.
+    void Follow(const BandItem& item, bool bMayShow);
+    // The item at the pointer where the last look that read it found it,
+    // against the band as now laid out.
+    BandItem ItemAtLook();
     void Show();
     void Hide();
     // The tip's text for an item: the whole caption of a tab, the name of an

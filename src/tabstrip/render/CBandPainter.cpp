@@ -338,18 +338,12 @@ int32_t CBandPainter::CaptionWidth(HWND hTab, const std::wstring& sCaption) {
 // Its width as the layout measured it, and its height, in the font the
 // surface was given; each measured only when not kept for that font.
 SIZE CBandPainter::CaptionExtent(HWND hTab, const std::wstring& sCaption) {
+    SIZE extent = {CaptionWidth(hTab, sCaption), 0};
     const LOGFONTA& lf = m_lfTabFont;
     const bool bKnown = m_bTabFontKnown;
-    SIZE extent = {0, 0};
-    int32_t l = 0;
-    if (bKnown && m_oCaptionWidths.FindWidth(hTab, sCaption, lf, l)) {
-        extent.cx = l;
-    } else {
-        extent.cx = m_oTabDC->TextWidth(sCaption);
-        if (bKnown) m_oCaptionWidths.StoreWidth(hTab, sCaption, lf, extent.cx);
-    }
-    if (bKnown && m_oCaptionWidths.FindHeight(hTab, sCaption, lf, l)) {
-        extent.cy = l;
+    int32_t lHeight = 0;
+    if (bKnown && m_oCaptionWidths.FindHeight(hTab, sCaption, lf, lHeight)) {
+        extent.cy = lHeight;
     } else {
         extent.cy = m_oTabDC->TextHeight(sCaption);
         if (bKnown) m_oCaptionWidths.StoreHeight(hTab, sCaption, lf, extent.cy);

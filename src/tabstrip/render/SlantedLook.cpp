@@ -60,10 +60,7 @@ void DrawSlantedBand(CMemoryDC& dc, const RECT& rc, int32_t S, int32_t lLineWidt
                      const SlantedFace& face, bool bLeftLine) {
     const int32_t W = rc.right, H = rc.bottom, lLine = RowLineTop(S, lLineWidth);
     PaintFace(dc, 0, 0, W, lLine, face);
-    {
-        CWideLines ln(dc, lLineWidth);
-        ln.Line(0, lLine, W - 1, lLine, kBtnShadow);
-    }
+    CWideLines(dc, lLineWidth).Line(0, lLine, W - 1, lLine, kBtnShadow);
     CWideLines px(dc, 1);
     px.Line(W - 1, lLine, W - 1, lLine + lLineWidth, kBtnShadow);
     px.Line(2, S - 1, W - 2, S - 1, kBtnShadow);
