@@ -112,6 +112,15 @@ start_logged_demo() {
 state() { grep ' state ' "$log" | tail -1; }
 field() { state | tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
+# The demo's MDI client window on the screen, from its last state line: GX GY
+# (top left) and GW (width).
+read_geometry() {
+    g=$(field geom)
+    GX=$(echo "$g" | cut -d, -f1)
+    GY=$(echo "$g" | cut -d, -f2)
+    GW=$(echo "$g" | cut -d, -f3)
+}
+
 # pointer_to X Y DX: the pointer to (X, Y), and after a moment to
 # (X + DX, Y), so that the window under it sees a move.
 pointer_to() {

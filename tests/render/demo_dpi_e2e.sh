@@ -28,10 +28,7 @@ ROW_INSET=2  # the tab row shows 2 pixels into the window
 
 start_logged_demo "$demo" 4 3 icons x=0 y=0 w=640 h=300
 sleep 0.5
-g=$(field geom)
-GX=$(echo "$g" | cut -d, -f1)
-GY=$(echo "$g" | cut -d, -f2)
-GW=$(echo "$g" | cut -d, -f3)
+read_geometry
 
 # The close button.
 l=$((GW - CLOSE_IN))

@@ -20,14 +20,6 @@ start_demo() {
 
 settle() { sleep 0.35; }
 
-# The MDI client window on the screen: GX GY (top left) and GW (width).
-read_geometry() {
-    g=$(field geom)
-    GX=$(echo "$g" | cut -d, -f1)
-    GY=$(echo "$g" | cut -d, -f2)
-    GW=$(echo "$g" | cut -d, -f3)
-}
-
 # Band row used for every pointer position over the tabs and buttons.
 band_y() { echo $((GY + 12)); }
 

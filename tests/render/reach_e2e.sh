@@ -39,10 +39,7 @@ point() {
 start_logged_demo "$demo" 4 40 icons x=0 y=0 w=640 h=300
 sleep 0.5
 
-geom=$(field geom)
-GX=$(echo "$geom" | cut -d, -f1)
-GY=$(echo "$geom" | cut -d, -f2)
-GW=$(echo "$geom" | cut -d, -f3)
+read_geometry
 BY=$((GY + 12))
 # The row at its end: the last tab ends at the buttons' edge, W - 49.
 last_right=$(nth rects 40 | cut -d: -f2)
